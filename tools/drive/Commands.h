@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dusk {
+
+class Driver;
+
+// The families of commands, one file each.
+void DefineHostCommands(Driver& driver);
+
+}  // namespace dusk

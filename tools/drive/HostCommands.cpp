@@ -1,0 +1,53 @@
+// The commands that need no game: time, fingers, keys and pictures.
+
+#include <nlohmann/json.hpp>
+
+#include "drive/Commands.h"
+#include "drive/Driver.h"
+#include "platform/core/Calendar.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scenes.h"
+
+namespace dusk {
+
+void DefineHostCommands(Driver& driver) {
+    using Json = nlohmann::json;
+    HeadlessHost& host = driver.host();
+
+    driver.Define("wait SECONDS", [&](const Arguments& arguments, Json&) { host.Run(arguments.Seconds(0)); });
+
+    driver.Define("until scene NAME [SECONDS]", [&](const Arguments& arguments, Json&) {
+        const std::string& name = arguments.Text(0);
+        if (!Scenes::Exists(name)) throw std::runtime_error("there is no scene " + name);
+        const auto hasStarted = [&] { return Scenes::CurrentName() == name && !Scenes::IsLoading(); };
+        driver.Await("the scene " + name, hasStarted, arguments.Seconds(1, 30));
+    });
+
+    driver.Define("touch down|move|up ID X Y", [&](const Arguments& arguments, Json&) {
+        const bool isDown = arguments.Choice(0, {"down", "move", "up"}) != 2;
+        if (arguments.Int(1) < 0) throw std::invalid_argument("a finger's ID cannot be negative");
+        host.Point(arguments.Int(1), {arguments.Number(2), arguments.Number(3)}, isDown);
+        host.Step();
+    });
+
+    driver.Define("key NAME [SECONDS]", [&](const Arguments& arguments, Json&) {
+        const auto key = KeyNamed(arguments.Text(0));
+        if (!key) throw std::invalid_argument("there is no key " + arguments.Text(0));
+        const float held = std::max(arguments.Seconds(1, 0), HeadlessHost::kFrameTime);
+        InputFeed::SetKey(*key, true);
+        host.Run(held);
+        InputFeed::SetKey(*key, false);
+        host.Step();
+    });
+
+    driver.Define("screenshot FILE",
+                  [&](const Arguments& arguments, Json&) { host.Screenshot()->SavePng(arguments.Text(0)); });
+
+    driver.Define("clock TIME", [](const Arguments& arguments, Json&) {
+        const auto time = DateTime::Parse(arguments.Text(0));
+        if (!time) throw std::invalid_argument("the time must read \"yyyy-MM-dd HH:mm:ss\"");
+        Calendar::Set(*time);
+    });
+}
+
+}  // namespace dusk
