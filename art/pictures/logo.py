@@ -59,8 +59,8 @@ def shambler():
 
 def ruins(canvas, horizon):
     towers = []
-    for across in (-160, -138, -114, 112, 136, 160):
-        top = horizon - canvas.random.uniform(30, 72)
+    for across in (-164, -137, -110, 110, 137, 164):
+        top = horizon - (196 - abs(across)) * canvas.random.uniform(0.9, 1.25)
         broken = canvas.random.uniform(-12, 12)
         towers.append(polygon((-12, horizon), (-12, top), (2, top), (12, top + broken), (12, horizon)).moved(across, 0))
     return union(towers)
