@@ -1,5 +1,6 @@
 #include "platform/host/Engine.h"
 
+#include "platform/audio/Sound.h"
 #include "platform/input/BackHandler.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Lifecycle.h"
@@ -33,6 +34,7 @@ void Engine::Step(float realDelta) {
 
     Lifecycle::RunRedraws();
     Lifecycle::DestroyDue();
+    Audio::Update(realDelta);
 }
 
 void Engine::Draw() {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/audio/Sound.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -28,7 +29,10 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options) {
     Device::inputMode = options.inputMode;
 }
 
-HeadlessHost::~HeadlessHost() { Scenes::UnloadEverything(); }
+HeadlessHost::~HeadlessHost() {
+    Scenes::UnloadEverything();
+    Audio::Close();
+}
 
 void HeadlessHost::Step() {
     if (!Process::isQuitting) Engine::Step(kFrameTime);
