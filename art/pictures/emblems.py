@@ -67,7 +67,9 @@ def armor():
     raised(canvas, union(box(95, 6, 0, down) for down in (22, 36)), ("30373f", "1c2127"), 1)
     for across in (-25, 0, 25):
         raised(canvas, box(21, 32, across, 33, 4), ("c9b98c", "77694a"), 3, 0.07)
-        raised(canvas, polygon((-11, 16), (11, 16), (11, 27), (0, 32), (-11, 27)).moved(across, 0), ("e0d0a0", "8d7e59"))
+        raised(
+            canvas, polygon((-11, 16), (11, 16), (11, 27), (0, 32), (-11, 27)).moved(across, 0), ("e0d0a0", "8d7e59")
+        )
         canvas.emboss(circle(2, across, 26), rgb("33302a"), 2)
     canvas.fill(skull().scaled(0.22).moved(0, -7), EMBER).save()
 

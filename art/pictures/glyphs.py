@@ -20,7 +20,9 @@ def skull():
 def grenade():
     grooves = union(box(90, 4, 0, down) for down in (0, 18, 36)) | ellipse(13, 46, 0, 18).outline(4)
     lever = line(7, (4, -42), (22, -40), (40, -12), (44, 22))
-    return ((ellipse(32, 39, 0, 18) - grooves) | box(22, 22, 0, -35, 3) | lever | circle(12, -24, -38).outline(5)).moved(-4, -2)
+    return (
+        (ellipse(32, 39, 0, 18) - grooves) | box(22, 22, 0, -35, 3) | lever | circle(12, -24, -38).outline(5)
+    ).moved(-4, -2)
 
 
 def rifle():
@@ -138,7 +140,9 @@ def glyphs():
         "music": music(),
         "speaker": horn | arc(26, 9, 50, 130) | arc(49, 9, 48, 132),
         "globe": circle(50).outline(8) | meridians,
-        "key": (circle(20, -36, 0).outline(14) | box(78, 13, 21, 0) | box(11, 24, 52, 12) | box(10, 18, 33, 10)).turned(-40),
+        "key": (circle(20, -36, 0).outline(14) | box(78, 13, 21, 0) | box(11, 24, 52, 12) | box(10, 18, 33, 10)).turned(
+            -40
+        ),
         "warning": symmetric((0, -46), (51, 43)).grown(6) - exclamation,
         "calendar": calendar(),
         "battle": raised_rifle.over(raised_rifle.flipped(), 3),

@@ -13,7 +13,7 @@ SIZE = 256
 VIEW = Euler((math.radians(60), 0, math.radians(28)))
 # Name: linear colour, metallic, roughness.
 FINISHES = {
-    "gold": ((1.0, 0.58, 0.09), 0.85, 0.27),
+    "gold": ((1.25, 0.62, 0.07), 0.7, 0.3),
     "brass": ((0.85, 0.55, 0.16), 0.9, 0.3),
     "copper": ((0.8, 0.27, 0.12), 0.9, 0.3),
     "steel": ((0.5, 0.52, 0.56), 0.8, 0.38),
@@ -166,7 +166,9 @@ def big_pack(piece, finish, size):
     if size in heaps:
         heap(at(), piece, *heaps[size])
     else:
-        hoard(piece, finish, 0.6 + 0.3 * (size - 6), *chests.get(size, [(3, 4), (3, 4), (3, 3), (2, 3), (2, 2), (1, 1)]))
+        hoard(
+            piece, finish, 0.6 + 0.3 * (size - 6), *chests.get(size, [(3, 4), (3, 4), (3, 3), (2, 3), (2, 2), (1, 1)])
+        )
     if size >= 9:
         heap(at(1.3, -2.8, yaw=20), piece, (1, 2), (1, 1))
         heap(at(-1.4, -2.7, yaw=-12), piece, *[(1, 2)] * (size - 9), (1, 1))
@@ -197,7 +199,9 @@ def gold_pack(size):
 
 
 def cartridge(place):
-    lathe(place, "brass", (0.14, 0), (0.14, 0.04), (0.11, 0.06), (0.14, 0.1), (0.13, 0.78), (0.085, 0.88), (0.085, 0.98))
+    lathe(
+        place, "brass", (0.14, 0), (0.14, 0.04), (0.11, 0.06), (0.14, 0.1), (0.13, 0.78), (0.085, 0.88), (0.085, 0.98)
+    )
     lathe(place, "copper", (0.08, 0.98), (0.076, 1.12), (0.05, 1.27), (0.008, 1.4))
 
 
@@ -216,7 +220,11 @@ def grenade():
     for band in np.linspace(-0.84, 0.56, 6):
         for rise, swell in ((0, 0.9), (0.05, 1), (0.23, 1)):
             profile.append((0.72 * swell * math.sqrt(1 - (band + rise) ** 2), band + rise))
-    grooves = [(2 * math.pi * (rib + share) / 10, depth) for rib in range(10) for share, depth in ((0, 0.9), (0.14, 1), (0.86, 1))]
+    grooves = [
+        (2 * math.pi * (rib + share) / 10, depth)
+        for rib in range(10)
+        for share, depth in ((0, 0.9), (0.14, 1), (0.86, 1))
+    ]
     rings = [[(r * depth * math.cos(a), r * depth * math.sin(a), z) for a, depth in grooves] for r, z in profile]
     loft(place, "olive", rings, 0.01)
     lathe(place, "marking", (0.41, 0.78), (0.3, 0.9))
@@ -247,7 +255,7 @@ def photograph(name, build, *details, fill=0.94):
     add_sun((-0.45, -0.5, 0.7), 3.4, (1, 0.94, 0.84)).data.angle = 0.5
     add_sun((-0.1, 0.8, 0.6), 1.3, (1, 0.9, 0.8)).data.angle = 0.6
     add_sun((1, 0.1, 0.25), 1.3, (0.7, 0.8, 1)).data.angle = 0.6
-    scene.world.color = (0.33, 0.29, 0.25)
+    scene.world.color = (0.42, 0.36, 0.29)
     scene.cycles.filter_width = 1.1
     render_icon(asset_path(f"images/icons/{name}.png"), SIZE, SIZE, samples=48)
 

@@ -26,7 +26,9 @@ def letters():
 
 
 def setting_sun(canvas, radius, horizon):
-    slits = union(box(4 * radius, radius * (0.034 - 0.006 * n), 0, horizon - radius * (0.1 + 0.13 * n)) for n in range(4))
+    slits = union(
+        box(4 * radius, radius * (0.034 - 0.006 * n), 0, horizon - radius * (0.1 + 0.13 * n)) for n in range(4)
+    )
     disc = circle(radius, 0, horizon) & box(4 * radius, 2 * radius, 0, horizon - radius)
     canvas.glow(disc, radius * 0.08, EMBER, 0.8)
     height = (horizon - canvas.y) / radius + 0.03 * canvas.noise(30, stretch=6)

@@ -59,7 +59,10 @@ def fires():
     canvas = sprite("flame")
     sway = canvas.x + 7 * canvas.noise(36, stretch=0.5, roughness=1.7) * (1 - canvas.down)
     body = np.exp(-((sway / (5 + 27 * canvas.down)) ** 2)) * smoothstep(0, 0.7, canvas.down)
-    burn(canvas, body * smoothstep(62, 26, np.hypot(canvas.x, np.maximum(canvas.y, 0))) * (1 + 0.13 * canvas.noise(16, 0.4)))
+    burn(
+        canvas,
+        body * smoothstep(62, 26, np.hypot(canvas.x, np.maximum(canvas.y, 0))) * (1 + 0.13 * canvas.noise(16, 0.4)),
+    )
     canvas = sprite("muzzle_front", 256)
     petals = np.abs(np.cos(canvas.angle * 2.5)) ** 6 * (0.85 + 0.15 * np.sin(canvas.angle * 3 + 1))
     reach = 56 + 66 * petals + 9 * np.sin(canvas.angle * 23) * np.sin(canvas.angle * 7)

@@ -32,8 +32,9 @@ def bleed(canvas, wound, drops, progress):
     canvas.paint(rgb("6a0404"), rim * 0.65 * progress + canvas.blur(pool, 14) * 0.6)
     alpha = smoothstep(0.3, 0.6, pool)
     canvas.paint(ramp(depth, "c8140f", "b00c0c", "7c0508", "2c0103"), alpha * 0.96)
-    light = canvas.relief(canvas.blur(pool, 2.4) * (9 + 1.3 * canvas.noise(16, roughness=2)))
-    canvas.paint(rgb("ffc4b8"), smoothstep(0.62, 0.86, light) * alpha * 0.6)
+    light = canvas.relief(depth * (13 + 1.4 * canvas.noise(9, roughness=2.2)))
+    canvas.paint(rgb("e0241a"), smoothstep(0.05, 0.7, light) * alpha * 0.6)
+    canvas.paint(rgb("ffd8d0"), smoothstep(0.5, 0.85, light) ** 2 * smoothstep(0.55, 0.85, depth) * 0.8)
     canvas.paint(rgb("240102"), smoothstep(-0.3, -0.9, light) * alpha * 0.5).save()
 
 

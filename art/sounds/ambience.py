@@ -9,7 +9,7 @@ from sounds.synth import TAU, band, clock, contour, decay, hiss, looped, mix, no
 from sounds.synth import reverb, wander, write
 
 SECONDS = 32
-LOUDNESS = 0.022  # root mean square: well under the guns
+LOUDNESS = 0.015  # root mean square: well under the guns
 
 
 def stereo(make):
@@ -21,7 +21,7 @@ def wind(*pitches):
     """Each band gusts on its own."""
 
     def gusting(pitch):
-        return hiss(SECONDS, pitch * 0.8, pitch * 1.2) * (1 + 0.75 * wander(SECONDS, 0.35)) ** 2 / pitch**0.5
+        return hiss(SECONDS, pitch * 0.8, pitch * 1.2) * (1 + 0.75 * wander(SECONDS, 0.35)) ** 2 / pitch**0.9
 
     return stereo(lambda: sum(gusting(pitch) for pitch in pitches))
 
@@ -33,7 +33,9 @@ def air(low, high):
 def hum(pitch, harmonics):
     """A whole number of hertz loops cleanly."""
     cycle = TAU * pitch * clock(SECONDS)
-    return stereo(lambda: sum(np.sin(n * cycle) * (1 + 0.5 * wander(SECONDS, 0.4)) / n for n in range(1, harmonics + 1)))
+    return stereo(
+        lambda: sum(np.sin(n * cycle) * (1 + 0.5 * wander(SECONDS, 0.4)) / n for n in range(1, harmonics + 1))
+    )
 
 
 def fire():
@@ -68,12 +70,15 @@ def arcing():
 
 
 def drips(count, gain):
-    return [(random.uniform(0, SECONDS), gain * random.uniform(0.4, 1), bubble(random.uniform(700, 1500))) for _ in range(count)]
+    return [
+        (random.uniform(0, SECONDS), gain * random.uniform(0.4, 1), bubble(random.uniform(700, 1500)))
+        for _ in range(count)
+    ]
 
 
 def city():
-    events = [(2, 1.3, siren(11)), (15, 3, gunfire(5)), (16.4, 2.5, gunfire(3)), (20, 1.6, moan("growl_3"))]
-    events += [(25, 4, band(explosion(3, 40), 30, 320)), (29, 1.3, barks())]
+    events = [(2, 0.6, siren(11)), (15, 3, gunfire(5)), (16.4, 2.5, gunfire(3)), (20, 1.6, moan("growl_3"))]
+    events += [(25, 2.6, band(explosion(3, 40), 30, 320)), (29, 1.3, barks())]
     return 0.7 * wind(180, 420, 900) + 0.5 * air(35, 110) + 0.09 * fire(), events, 2.6
 
 
@@ -98,7 +103,12 @@ def subway():
 
 
 def warehouse():
-    events = [(2, 2.2, creak(2.6, 280)), (8, 1.5, rattle(1.8, 34, 1900)), (14, 2.4, ring(130, 0.5)), (19, 1.6, moan("growl_8"))]
+    events = [
+        (2, 2.2, creak(2.6, 280)),
+        (8, 1.5, rattle(1.8, 34, 1900)),
+        (14, 2.4, ring(130, 0.5)),
+        (19, 1.6, moan("growl_8")),
+    ]
     events += [(24, 1.8, creak(2, 410)), (29, 2, clack(340)), *drips(9, 1.3)]
     blades = 1 + 0.5 * np.sin(TAU * 2.5 * clock(SECONDS))
     return 0.5 * air(60, 260) * blades + 0.5 * wind(260, 700) + 0.18 * hum(60, 5), events, 3.0
@@ -107,7 +117,7 @@ def warehouse():
 def airport():
     announcement = mix(*[(0.5 * step, 1, ring(pitch, 0.4, (1, 2, 3))) for step, pitch in enumerate((698, 554, 440))])
     events = [(3, 3.5, band(jet(), 50, 900)), (12, 1.3, announcement), (18, 1.2, rattle(1.5, 20, 1500))]
-    events += [(21, 0.8, siren(8)), (29, 2.2, gunfire(7))]
+    events += [(21, 0.4, siren(8)), (29, 2.2, gunfire(7))]
     return 0.9 * wind(120, 330, 800, 1900) + 0.45 * air(30, 90) + 0.05 * fire(), events, 3.0
 
 
@@ -116,7 +126,7 @@ def render(name, compose):
     bed, events, echo_seconds = compose()
     placed = [(start, gain, pan(normalised(sound), random.uniform(-0.8, 0.8))) for start, gain, sound in events]
     distant = reverb(mix(*placed), echo_seconds, 0.8, 3500)
-    sound = looped(mix((0, 1, bed), (0, 1.3, distant)), SECONDS)
+    sound = looped(mix((0, 1, bed), (0, 4, distant)), SECONDS)
     write(f"ambience/{name}", sound, LOUDNESS * np.abs(sound).max() / sound.std(), quality=2)
 
 

@@ -7,7 +7,9 @@ from sounds.synth import wander, write_effect
 
 
 def explosion(seconds, bass):
-    roar = sculpt(noise(seconds), lambda f, progress: band_gain(f, 35, 130 + 3600 * np.exp(-9 * progress)) / (f + 120) ** 0.6)
+    roar = sculpt(
+        noise(seconds), lambda f, progress: band_gain(f, 35, 130 + 3600 * np.exp(-9 * progress)) / (f + 120) ** 0.6
+    )
     roar *= decay(seconds, seconds / 5.5, 0.004) * (1 + 0.4 * wander(seconds, 22))
     blast = mix((0, 0.6, burst(700, 9000, 0.022)), (0, 1.5, roar), (0.004, 0.6, thump(bass * 3.5, bass, 0.2)))
     rubble = scatter(1.4, 60, lambda: burst(random.uniform(500, 1800), 5000, random.uniform(0.003, 0.012)))
@@ -28,7 +30,9 @@ def jet():
         reach = glide(progress, (3000, 7000, 2400, 1000, 500, 300))
         return band_gain(frequency, 50, reach) * ground_echo / (frequency + 200) ** 0.5
 
-    pitch = contour(seconds, 3300, 3150, 2000, 1650, 1560, 1520, 1500, 1490, 1480, 1470) * (1 + 0.004 * wander(seconds, 60))
+    pitch = contour(seconds, 3300, 3150, 2000, 1650, 1560, 1520, 1500, 1490, 1480, 1470) * (
+        1 + 0.004 * wander(seconds, 60)
+    )
     turbine = (np.sin(phase(pitch)) + 0.5 * np.sin(phase(pitch * 1.51))) * decay(seconds, 0.9)
     engine = sculpt(noise(seconds), flyby) + 0.12 * turbine + 0.3 * crackle(seconds, 260, 150, 1800)
     return engine * contour(seconds, 0, 0.55, 1, 0.75, 0.5, 0.33, 0.2, 0.1, 0.04, 0)

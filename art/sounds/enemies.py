@@ -75,17 +75,25 @@ def snarling():
 
 
 def blow(weight):
-    return saturate(mix((0, 1, thump(190 / weight, 75 / weight, 0.04 * weight)), (0, 0.9, burst(200, 2600, 0.018 * weight))), 2)
+    return saturate(
+        mix((0, 1, thump(190 / weight, 75 / weight, 0.04 * weight)), (0, 0.9, burst(200, 2600, 0.018 * weight))), 2
+    )
 
 
 def claw():
-    tear = crackle(0.24, 2200, 1200, 8000) * contour(0.24, 0.5, 1, 0.5, 0) * (1 + 0.6 * np.sin(TAU * contour(0.24, 0, 14)))
-    return mix((0, 0.5, whoosh(0.13, 700, 2600)), (0.07, 0.7, blow(0.8)), (0.07, 0.9, tear), (0.14, 0.35, squelch(0.25)))
+    tear = (
+        crackle(0.24, 2200, 1200, 8000) * contour(0.24, 0.5, 1, 0.5, 0) * (1 + 0.6 * np.sin(TAU * contour(0.24, 0, 14)))
+    )
+    return mix(
+        (0, 0.5, whoosh(0.13, 700, 2600)), (0.07, 0.7, blow(0.8)), (0.07, 0.9, tear), (0.14, 0.35, squelch(0.25))
+    )
 
 
 def bite():
     crunch = crackle(0.2, 320, 500, 6000) * decay(0.2, 0.12)
-    return mix((0, 0.6, burst(1500, 6000, 0.004)), (0.01, 0.6, blow(0.9)), (0.02, 1.2, crunch), (0.09, 0.7, squelch(0.42)))
+    return mix(
+        (0, 0.6, burst(1500, 6000, 0.004)), (0.01, 0.6, blow(0.9)), (0.02, 1.2, crunch), (0.09, 0.7, squelch(0.42))
+    )
 
 
 def heavy():
@@ -100,8 +108,8 @@ def maul():
 
 if __name__ == "__main__":
     for name, description in GROWLS.items():
-        write_effect(f"enemies/{name}", 0.36 if name.startswith("giant") else 0.25, growl, *description)
-    write_effect("enemies/dog_1", 0.3, barking)
-    write_effect("enemies/dog_2", 0.3, snarling)
+        write_effect(f"enemies/{name}", 0.28 if name.startswith("giant") else 0.17, growl, *description)
+    write_effect("enemies/dog_1", 0.22, barking)
+    write_effect("enemies/dog_2", 0.22, snarling)
     for name, strike in (("claw", claw), ("bite", bite), ("heavy", heavy), ("dog", maul)):
         write_effect(f"enemies/strike_{name}", 0.42, strike)

@@ -24,7 +24,9 @@ def ring(pitch, time_constant, ratios=(1, 1.47, 2.09, 2.56, 3.39, 4.18, 5.43)):
     for ratio in ratios:
         frequency = pitch * (1 + (ratio - 1) * random.uniform(0.97, 1.03))
         if frequency < 17000:
-            total += np.sin(TAU * frequency * clock(seconds)) * decay(seconds, time_constant / ratio**0.6) / ratio**0.7
+            total += (
+                np.sin(TAU * frequency * clock(seconds)) * decay(seconds, time_constant / ratio**0.6) / ratio**0.7
+            )
     return normalised(total)
 
 
@@ -36,7 +38,9 @@ def click(pitch):
 
 def clack(pitch):
     """A heavy part slamming home."""
-    body = mix((0, 0.9, burst(pitch / 3, pitch * 3, 0.014)), (0, 0.4, ring(pitch, 0.03)), (0, 0.5, thump(240, 120, 0.016)))
+    body = mix(
+        (0, 0.9, burst(pitch / 3, pitch * 3, 0.014)), (0, 0.4, ring(pitch, 0.03)), (0, 0.5, thump(240, 120, 0.016))
+    )
     return normalised(mix((0, 0.6, click(pitch * 2.3)), (0.005, 1, body)))
 
 

@@ -7,8 +7,8 @@ from sounds.foley import burst, clack, click, crackle, rattle, ring, rustle, sca
 from sounds.synth import RATE, TAU, band, clock, decay, hiss, looped, mix, random, reseed, reverb, saturate, write
 from sounds.synth import write_effect
 
-FIRE_PEAK = 0.3  # leaves room for six guns at once
-HANDLING_PEAK = 0.26
+FIRE_PEAK = 0.26  # leaves room for the player and five of the squad at half volume
+HANDLING_PEAK = 0.2
 MINIGUN_PITCH = 7  # the game plays the minigun's fire loop this many times faster
 
 
@@ -48,7 +48,9 @@ def report(voice):
 def outdoors(sound, tail):
     """Adds the slap of nearby walls and the roll of the streets."""
     echo = band(sound, 180, 2200)
-    slaps = [(random.uniform(0.8, 1.2) * delay, gain, echo) for delay, gain in ((0.08, 0.16), (0.17, 0.1), (0.29, 0.05))]
+    slaps = [
+        (random.uniform(0.8, 1.2) * delay, gain, echo) for delay, gain in ((0.08, 0.16), (0.17, 0.1), (0.29, 0.05))
+    ]
     return reverb(mix((0, 1, sound), *slaps), tail, 0.3, 4200)
 
 
@@ -58,7 +60,9 @@ def shot(voice):
 
 def launcher_shot(voice):
     tube = ring(185, 0.07, (1, 3, 5, 7))
-    pop = mix((0, 0.45, report(voice)), (0, 1, thump(420, 95, 0.05)), (0.004, 0.6, tube), (0.02, 0.2, whoosh(0.3, 1800, 700)))
+    pop = mix(
+        (0, 0.45, report(voice)), (0, 1, thump(420, 95, 0.05)), (0.004, 0.6, tube), (0.02, 0.2, whoosh(0.3, 1800, 700))
+    )
     return outdoors(saturate(pop, 1.6), voice.tail)
 
 
@@ -108,7 +112,9 @@ def tube_reload(voice):
     pitch = voice.action
     hollow = ring(pitch * 0.4, 0.06, (1, 2, 3, 4))
     loading = [(0.35, 0.25, rustle(0.4)), (0.75, 1, seated(pitch, 0.42)), (1.17, 0.45, hollow)]
-    return mix((0.08, 0.7, clack(pitch * 1.6)), (0.14, 0.3, scrape(0.2, 900, 500)), *loading, (1.68, 0.9, clack(pitch * 1.3)))
+    return mix(
+        (0.08, 0.7, clack(pitch * 1.6)), (0.14, 0.3, scrape(0.2, 900, 500)), *loading, (1.68, 0.9, clack(pitch * 1.3))
+    )
 
 
 def revolver_open():
@@ -143,7 +149,9 @@ def shotgun_reload(_):
 
 
 def dry_fire(voice):
-    return mix((0, 0.35, click(voice.action * 2.2)), (0.035, 1, click(voice.action * 1.4)), (0.035, 0.3, clack(voice.action)))
+    return mix(
+        (0, 0.35, click(voice.action * 2.2)), (0.035, 1, click(voice.action * 1.4)), (0.035, 0.3, clack(voice.action))
+    )
 
 
 def draw(voice):
@@ -183,7 +191,7 @@ def main():
     reseed("minigun")
     # A low sample rate slows the loop down without losing any of it.
     write("guns/minigun_fire", minigun_loop(VOICES["minigun"]), FIRE_PEAK, RATE // MINIGUN_PITCH, quality=8)
-    write("guns/minigun_servo", servo_loop(), 0.13, quality=6)
+    write("guns/minigun_servo", servo_loop(), 0.09, quality=6)
 
 
 if __name__ == "__main__":

@@ -8,16 +8,26 @@ CHIME = (1, 2, 3, 4.2)
 
 
 def select():
-    return reverb(mix((0, 0.7, click(1760)), (0, 0.7, thump(520, 294, 0.014)), (0.004, 0.25, ring(1175, 0.03, CHIME))), 0.2, 0.2)
+    return reverb(
+        mix((0, 0.7, click(1760)), (0, 0.7, thump(520, 294, 0.014)), (0.004, 0.25, ring(1175, 0.03, CHIME))), 0.2, 0.2
+    )
 
 
 def equip():
-    return reverb(mix((0, 0.3, rustle(0.16)), (0.02, 0.5, click(1900)), (0.1, 1, clack(880)), (0.1, 0.5, thump(180, 73, 0.04))), 0.3, 0.25)
+    return reverb(
+        mix((0, 0.3, rustle(0.16)), (0.02, 0.5, click(1900)), (0.1, 1, clack(880)), (0.1, 0.5, thump(180, 73, 0.04))),
+        0.3,
+        0.25,
+    )
 
 
 def failure():
     def knock(pitch):
-        tones = mix((0, 1, ring(pitch, 0.06, CHIME)), (0, 0.7, ring(pitch * 1.06, 0.06, CHIME)), (0, 0.5, burst(200, 1500, 0.01)))
+        tones = mix(
+            (0, 1, ring(pitch, 0.06, CHIME)),
+            (0, 0.7, ring(pitch * 1.06, 0.06, CHIME)),
+            (0, 0.5, burst(200, 1500, 0.01)),
+        )
         return band(saturate(tones, 4), 90, 1800)
 
     return reverb(mix((0, 0.9, knock(208)), (0.14, 1, knock(147))), 0.3, 0.2)

@@ -25,7 +25,9 @@ CHORDS = {
     "Asus": "A1 A3 D4 E4",
 }
 HARMONY = "Dm Bb Gm A Dm F Gm A   Dm Bb Gm A Dm F C Dm   Bb F Gm Dm Bb Eb Asus A".split()
-INTENSITY = [0.3, 0.3, 0.35, 0.4, 0.4, 0.45, 0.5, 0.55] + [0.6] * 4 + [0.7, 0.7, 0.8, 0.85, 1, 1, 1, 1, 0.85, 0.7, 0.5, 0.35]
+INTENSITY = (
+    [0.3, 0.3, 0.35, 0.4, 0.4, 0.45, 0.5, 0.55] + [0.6] * 4 + [0.7, 0.7, 0.8, 0.85, 1, 1, 1, 1, 0.85, 0.7, 0.5, 0.35]
+)
 
 # Notes as name:beats.
 OPENING = "A4:1.5 D5:.5 E5:1 F5:1  F5:1.5 E5:.5 D5:2  Bb4:1.5 D5:.5 G5:1 F5:1  E5:3 -:1  A4:1.5 D5:.5 E5:1 F5:1 "
@@ -67,7 +69,9 @@ def bowed(pitch, seconds, players=1, attack=0.12, brightness=2200):
         vibrato = 0.005 * np.minimum(time / 0.6, 1) * np.sin(TAU * random.uniform(4.6, 5.8) * time)
         cycle = phase(pitch * (1 + vibrato + 0.002 * wander(length, 4))) + random.uniform(0, TAU)
         tone += np.interp(cycle, steps, wave, period=TAU) * (1 + 0.12 * wander(length, 5))
-    envelope = np.sin(np.pi / 2 * np.minimum(time / attack, 1)) ** 2 * np.minimum((length - time) / (2.5 * attack), 1) ** 2
+    envelope = (
+        np.sin(np.pi / 2 * np.minimum(time / attack, 1)) ** 2 * np.minimum((length - time) / (2.5 * attack), 1) ** 2
+    )
     return tone * envelope / np.sqrt(players)
 
 
@@ -108,7 +112,7 @@ def accompaniment(bar):
         yield start, 0.1 * level, pan(bowed(pitch, BAR, 3, 0.55, 600 + 1500 * level), position)
     if bar < 8 or bar >= 21:
         for eighth, voice in ((1, 0), (2, 1), (3, 2), (5, 1), (6, 0)):
-            yield start + eighth * BEAT / 2, random.uniform(0.09, 0.13), pan(piano(voices[voice], BEAT), -0.3)
+            yield start + eighth * BEAT / 2, random.uniform(0.12, 0.17), pan(piano(voices[voice], BEAT), -0.3)
     if 8 <= bar < 22:
         for sixteenth in range(0, 16, 1 if bar >= 16 else 2):
             accented = sixteenth in (0, 6, 12)
@@ -129,13 +133,15 @@ def percussion(bar):
     if bar % 8 == 0:
         yield start, 0.13, pan(ring(frequency("D4"), 1.6, (1, 2, 2.4, 3, 4, 5.4)), 0.4)
     if bar in (7, 15):
-        yield start + BEAT, 0.16 * level, pan(band(whoosh(BAR, 500, 3500, 6000), 300, 9000) * contour(BAR, 0.3, 0.6, 1), -0.2)
+        yield start + BEAT, 0.16 * level, pan(
+            band(whoosh(BAR, 500, 3500, 6000), 300, 9000) * contour(BAR, 0.3, 0.6, 1), -0.2
+        )
 
 
 def theme():
     layers = [
-        *melody(QUESTION, 0, piano, 0.36, 0.1),
-        *melody(ANSWER, 8, cello, 0.24, -0.2),
+        *melody(QUESTION, 0, piano, 0.48, 0.1),
+        *melody(ANSWER, 8, cello, 0.2, -0.2),
         *melody(DESCANT, 8, piano, 0.2, 0.4),
         *melody(CLIMAX, 16, violins, 0.12, -0.35),
         *melody(CLIMAX, 16, cello, 0.17, 0.25),
@@ -148,4 +154,4 @@ def theme():
 
 if __name__ == "__main__":
     reseed("theme")
-    write("music/menu", theme(), 0.55)
+    write("music/menu", theme(), 0.5)
