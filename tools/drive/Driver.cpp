@@ -95,6 +95,7 @@ Driver::Driver(const HeadlessOptions& options, const std::string& firstScene) : 
         for (const auto& describe : stateParts_) describe(state);
     });
     DefineHostCommands(*this);
+    DefineUiCommands(*this);
 }
 
 void Driver::Define(const std::string& usage, Command command) {

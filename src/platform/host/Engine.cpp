@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Ui.h"
 
 namespace dusk {
 
@@ -22,7 +23,7 @@ void Engine::Step(float realDelta) {
         InputFeed::EndPhysicsStep();
     }
 
-    // UI events
+    Ui::RouteInput();
     BackHandler::Dispatch();
 
     Lifecycle::RunFrames();
@@ -40,7 +41,7 @@ void Engine::Step(float realDelta) {
 void Engine::Draw() {
     // the world
 
-    // the UI
+    Ui::Draw();
 }
 
 }  // namespace dusk
