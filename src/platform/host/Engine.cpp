@@ -1,8 +1,11 @@
 #include "platform/host/Engine.h"
 
+#include "platform/animation/Animation.h"
 #include "platform/audio/Sound.h"
 #include "platform/input/BackHandler.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/NavSurface.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
@@ -19,17 +22,18 @@ void Engine::Step(float realDelta) {
 
     while (Time::NextPhysicsStep()) {
         Lifecycle::RunPhysicsSteps();
-        // physics
+        Physics::Step();
         InputFeed::EndPhysicsStep();
     }
+    Physics::Interpolate();
 
     Ui::RouteInput();
     BackHandler::Dispatch();
 
     Lifecycle::RunFrames();
     Routines::ResumeDue();
-    // animation
-    // navigation
+    Animation::Advance();
+    NavSurface::MoveAgents();
 
     // particles
 
@@ -39,6 +43,7 @@ void Engine::Step(float realDelta) {
 }
 
 void Engine::Draw() {
+    Animation::PoseAll();
     // the world
 
     Ui::Draw();
