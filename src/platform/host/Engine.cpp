@@ -5,7 +5,9 @@
 #include "platform/input/BackHandler.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavSurface.h"
+#include "platform/particles/Particles.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
@@ -35,7 +37,7 @@ void Engine::Step(float realDelta) {
     Animation::Advance();
     NavSurface::MoveAgents();
 
-    // particles
+    Particles::StepAll(Time::Delta());
 
     Lifecycle::RunRedraws();
     Lifecycle::DestroyDue();
@@ -44,7 +46,7 @@ void Engine::Step(float realDelta) {
 
 void Engine::Draw() {
     Animation::PoseAll();
-    // the world
+    DrawWorld();
 
     Ui::Draw();
 }

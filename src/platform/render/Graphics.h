@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dusk {
+
+// What the last drawn frame cost, without the interface and one-off baking.
+struct FrameStatistics {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+// The renderer's settings. None of this needs a graphics context.
+struct Graphics {
+    // Low quality drops anti-aliasing and the scenery's highlights, and turns to far meshes sooner.
+    static inline const std::vector<std::string> qualityNames{"Mobile1_Low1", "Mobile1_High1"};
+    static inline int qualityLevel = 1;  // an index into the names
+    static bool IsLowQuality() { return qualityLevel == 0; }
+
+    static inline float renderScale = 1;  // of the 3D picture; the interface is always sharp
+    static inline FrameStatistics statistics;
+};
+
+}  // namespace dusk

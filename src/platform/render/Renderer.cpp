@@ -1,0 +1,220 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/Device.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Model.h"
+#include "platform/render/gl/Finisher.h"
+#include "platform/render/gl/FrameConstants.h"
+#include "platform/render/gl/ShadowMap.h"
+#include "platform/render/gl/Sky.h"
+#include "platform/render/gl/SpriteGatherer.h"
+#include "platform/render/gl/SurfacePainter.h"
+
+namespace dusk {
+namespace {
+
+using Pass = gl::SurfacePainter::Pass;
+
+// The first-person layer has the front of the depth range to itself.
+constexpr float kFirstPersonDepth = 0.05f;
+constexpr float kFirstPersonNear = 0.02f;
+constexpr float kFirstPersonFar = 20;
+
+struct Detail {
+    float nearSize;  // a mesh's radius over the view's half height, below which its far version serves
+    int nearCount;   // how many meshes that have a far version may go without it
+};
+constexpr Detail kDefaultDetail{0.17f, 14};
+constexpr Detail kLowDetail{0.34f, 5};
+
+struct Ball {
+    Vec3 center;
+    float radius;
+};
+
+Ball BallAround(const MeshView& view) {
+    const bool posed = view.skin && view.joints[0];
+    const Mat4 toWorld =
+        posed ? view.joints[0]->worldMatrix() * view.skin->inverseBinds[0] : view.object().worldMatrix();
+    const float scale = std::max({glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2])});
+    return {toWorld * Vec4{view.mesh->bounds.center, 1}, glm::length(view.mesh->bounds.extents) * scale};
+}
+
+// Nearest first.
+std::vector<gl::VisibleMesh> VisibleMeshes(const Lens& lens) {
+    const Detail detail = Graphics::IsLowQuality() ? kLowDetail : kDefaultDetail;
+    std::vector<gl::VisibleMesh> meshes;
+    for (const MeshView* view : ActiveSet<MeshView>::All()) {
+        if (!view->mesh) continue;
+        const auto [center, radius] = BallAround(*view);
+        const float distance = glm::distance(center, lens.eye);
+        const float reach = view->skin ? radius * 2 : radius;  // a body may lie down or lunge
+        if (radius == 0) continue;
+        if (FirstPerson::Holds(view->object())) {
+            meshes.push_back({.view = view, .firstPerson = true, .distance = distance});
+        } else if (lens.Sees(center, reach)) {
+            const bool small = radius < detail.nearSize * distance * lens.halfHeight;
+            meshes.push_back({.view = view, .far = small && view->farMesh, .distance = distance});
+        }
+    }
+    std::ranges::stable_sort(meshes, {}, &gl::VisibleMesh::distance);
+
+    int nearCount = 0;
+    for (gl::VisibleMesh& mesh : meshes) {
+        if (mesh.view->farMesh && !mesh.far && !mesh.firstPerson) mesh.far = ++nearCount > detail.nearCount;
+    }
+    return meshes;
+}
+
+// What one frame shows.
+struct Shot {
+    Lens lens;
+    Lens firstPersonLens;
+    const Environment& environment;
+    float flicker;
+    std::vector<gl::VisibleMesh> meshes;
+    std::vector<const gl::SceneryCopy*> sceneries;
+};
+
+class Renderer {
+public:
+    Renderer() { glGenBuffers(1, &constants_); }
+
+    void Draw(const Camera& camera, GLuint screen, glm::ivec2 screenSize) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        const Shot shot = Compose(camera, float(screenSize.x) / float(screenSize.y));
+        PrepareLight(shot);
+        Graphics::statistics = {};
+
+        const bool smooth = !Graphics::IsLowQuality();
+        const glm::ivec2 size{Vec2{screenSize} * std::clamp(Graphics::renderScale, 0.1f, 1.f) + 0.5f};
+        const gl::Target::Shape shape{glm::max(size, 1), true, smooth ? abilities_.samples : 0};
+        if (!target_ || target_->shape() != shape) target_.emplace(shape);
+        target_->Bind();
+        DrawScene(shot);
+
+        auto picture = finisher_.Begin(*target_);
+        ActiveSet<ImageEffect>::ForEach([&](ImageEffect& effect) {
+            if (&effect.object() == &camera.object()) picture = effect.Process(finisher_, picture);
+        });
+        finisher_.Present(picture, screen, screenSize, smooth && shape.samples == 0);
+    }
+
+private:
+    Shot Compose(const Camera& camera, float widthOverHeight) {
+        sceneries_.Sweep();
+        surfaces_.Sweep();
+        pictures_.Sweep();
+
+        const Mat4 view = camera.ViewMatrix();
+        const auto& environments = ActiveSet<Environment>::All();
+        Shot shot{
+            .lens = {view, camera.fieldOfView, widthOverHeight, camera.nearPlane, camera.farPlane},
+            .firstPersonLens = {view, FirstPerson::kFieldOfView, widthOverHeight, kFirstPersonNear, kFirstPersonFar},
+            .environment = environments.empty() ? defaultEnvironment_ : *environments.back(),
+            .flicker = gl::Flicker()};
+        shot.meshes = VisibleMeshes(shot.lens);
+        for (const Scenery* scenery : ActiveSet<Scenery>::All()) {
+            shot.sceneries.push_back(
+                &sceneries_.Get(scenery->pieces(), [&] { return std::make_unique<gl::SceneryCopy>(*scenery); }));
+        }
+        return shot;
+    }
+
+    void PrepareLight(const Shot& shot) {
+        const Atmosphere& air = shot.environment.atmosphere;
+        const bool sunny = air.sunLight != Vec3{0};
+        shadows_.Update(sunny ? shot.sceneries : decltype(shot.sceneries){}, air.ToSun(), shot.environment.shadowRadius,
+                        pictures_);
+        lamps_.Update(gl::ShownLamps());
+        shadows_.Bind();
+        lamps_.Bind();
+
+        gl::FrameConstants constants(air, shot.lens, shot.flicker);
+        constants.toShadowMap = shadows_.mapping();
+        constants.toLampMap = lamps_.mapping();
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, constants_);
+        glBufferData(GL_UNIFORM_BUFFER, sizeof constants, &constants, GL_STREAM_DRAW);
+    }
+
+    void DrawScene(const Shot& shot) {
+        const Atmosphere& air = shot.environment.atmosphere;
+        glClearColor(air.fogColor.r, air.fogColor.g, air.fogColor.b, 1);
+        glDepthMask(true);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+        glDepthRangef(0, kFirstPersonDepth);
+        DrawMeshes(shot, true, Pass::Solid);
+
+        glDepthRangef(kFirstPersonDepth, 1);
+        for (int ring = 0; ring < SceneryBatch::kRingCount; ++ring) DrawScenery(shot, ring, Pass::Solid);
+        if (air.hasSky) sky_.Draw(air, shot.lens);
+        // A CPU rasteriser can now fill the scenery on its other threads while this one sets up the characters.
+        if (abilities_.software) glFlush();
+        DrawMeshes(shot, false, Pass::Solid);
+        for (int ring = SceneryBatch::kRingCount - 1; ring >= 0; --ring) DrawScenery(shot, ring, Pass::Blended);
+        DrawMeshes(shot, false, Pass::Blended);
+        GathererFor(shot, shot.lens).GatherWorld(shot.firstPersonLens);
+        sprites_.Draw(shot.lens);
+
+        glDepthRangef(0, kFirstPersonDepth);
+        DrawMeshes(shot, true, Pass::Blended);
+        GathererFor(shot, shot.firstPersonLens).GatherAttached(true);
+        sprites_.Draw(shot.firstPersonLens);
+        glDepthRangef(0, 1);
+    }
+
+    void DrawScenery(const Shot& shot, int ring, Pass pass) {
+        for (const gl::SceneryCopy* scenery : shot.sceneries) {
+            surfaces_.Draw(*scenery, SceneryBatch::Ring(ring), shot.lens, pass);
+        }
+    }
+
+    void DrawMeshes(const Shot& shot, bool firstPerson, Pass pass) {
+        const size_t count = shot.meshes.size();
+        for (size_t i = 0; i < count; ++i) {
+            const gl::VisibleMesh& mesh = shot.meshes[pass == Pass::Solid ? i : count - 1 - i];
+            if (mesh.firstPerson == firstPerson)
+                surfaces_.Draw(mesh, firstPerson ? shot.firstPersonLens : shot.lens, pass);
+        }
+    }
+
+    gl::SpriteGatherer GathererFor(const Shot& shot, const Lens& lens) {
+        return {sprites_, pictures_, lens, shot.environment.atmosphere, lamps_, shot.flicker};
+    }
+
+    const gl::Abilities abilities_ = gl::Abilities::Probe();
+    const Environment defaultEnvironment_;
+    GLuint constants_ = 0;
+    gl::Pictures pictures_{abilities_};
+    gl::SurfacePainter surfaces_{pictures_};
+    gl::WeakCache<std::vector<Scenery::Piece>, gl::SceneryCopy> sceneries_;
+    gl::ShadowMap shadows_;
+    gl::LampMap lamps_;
+    gl::Sky sky_;
+    gl::SpriteBatch sprites_;
+    gl::Finisher finisher_;
+    std::optional<gl::Target> target_;
+};
+
+}  // namespace
+
+void DrawWorld() {
+    glDisable(GL_SCISSOR_TEST);
+    if (const Camera* camera = Camera::Main()) {
+        GLint screen = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+        // Never destroyed: its objects go with the context.
+        static auto* renderer = new Renderer;
+        renderer->Draw(*camera, GLuint(screen), glm::max(glm::ivec2{Screen::width, Screen::height}, 1));
+    } else {
+        Graphics::statistics = {};
+        glViewport(0, 0, Screen::width, Screen::height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+}  // namespace dusk

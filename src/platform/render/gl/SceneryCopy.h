@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/render/MergedScenery.h"
+#include "platform/render/gl/Gl.h"
+
+namespace dusk::gl {
+
+// A scenery, merged and on the device.
+struct SceneryCopy {
+    struct Batch {
+        explicit Batch(SceneryBatch merged)
+            : geometry(merged.part.vertices, merged.part.indices),
+              indexCount(merged.part.indices.size()),
+              layout(std::move(merged)) {
+            layout.part = {.material = layout.part.material};
+        }
+
+        Geometry geometry;
+        size_t indexCount;
+        SceneryBatch layout;  // without its vertices and indices
+    };
+
+    explicit SceneryCopy(const Scenery& scenery) : viewpoint(scenery.viewpoint) {
+        for (SceneryBatch& merged : MergeScenery(*scenery.pieces(), viewpoint)) batches.emplace_back(std::move(merged));
+    }
+
+    static inline int lastSerial = 0;
+    int serial = ++lastSerial;  // tells a copy from one that had its address before
+    Vec3 viewpoint;
+    std::deque<Batch> batches;
+};
+
+}  // namespace dusk::gl

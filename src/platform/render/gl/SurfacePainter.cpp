@@ -1,0 +1,130 @@
+#include "platform/render/gl/SurfacePainter.h"
+
+#include <glm/matrix.hpp>
+
+#include "platform/render/Graphics.h"
+#include "platform/render/Model.h"
+#include "platform/render/Skinning.h"
+#include "platform/render/Srgb.h"
+#include "platform/render/gl/ShaderSources.h"
+
+namespace dusk::gl {
+namespace {
+
+enum Feature : unsigned {
+    kTextured = 1 << 0,
+    kEmissionMap = 1 << 1,
+    kCutOut = 1 << 2,
+    kBlended = 1 << 3,
+    kShiny = 1 << 4,
+    kAccented = 1 << 5,
+    kPerVertex = 1 << 6,
+};
+constexpr std::array kFeatureNames{"TEXTURED", "EMISSION_MAP", "CUT_OUT", "BLENDED", "SHINY", "ACCENTED", "PER_VERTEX"};
+
+constexpr float kShinyBelow = 0.75f;  // roughness
+constexpr float kFirstPersonRim = 0.12f;
+
+unsigned FeaturesOf(const Material& material, bool mayShine) {
+    unsigned features = 0;
+    if (material.colorMap) features |= kTextured;
+    if (material.emissionMap) features |= kTextured | kEmissionMap;
+    if (material.coverage == Coverage::CutOut) features |= kCutOut;
+    if (material.coverage == Coverage::Blended) features |= kBlended;
+    if (mayShine && material.roughness < kShinyBelow) features |= kShiny;
+    return features;
+}
+
+SurfacePainter::Pass PassOf(const Material& material) {
+    return material.coverage == Coverage::Blended ? SurfacePainter::Pass::Blended : SurfacePainter::Pass::Solid;
+}
+
+std::unique_ptr<std::deque<Geometry>> Upload(const Mesh& mesh) {
+    auto parts = std::make_unique<std::deque<Geometry>>();
+    for (const MeshPart& part : mesh.parts) parts->emplace_back(part.vertices, part.indices);
+    return parts;
+}
+
+}  // namespace
+
+void SurfacePainter::Draw(const SceneryCopy& scenery, SceneryBatch::Ring ring, const Lens& lens, Pass pass) {
+    for (const SceneryCopy::Batch& batch : scenery.batches) {
+        const Material& material = batch.layout.part.material;
+        if (PassOf(material) != pass) continue;
+        const auto runs = batch.layout.VisibleRuns(ring, lens);
+        if (!runs.empty()) Prepare(material, {.mayShine = !Graphics::IsLowQuality()}, lens);
+        for (const auto& run : runs) batch.geometry.Draw(run.firstIndex, run.indexCount);
+    }
+}
+
+void SurfacePainter::Draw(const VisibleMesh& visible, const Lens& lens, Pass pass) {
+    const MeshView& view = *visible.view;
+    const MeshPtr& mesh = visible.far ? view.farMesh : view.mesh;
+    auto& geometries = meshes_.Get(mesh, [&] { return Upload(*mesh); });
+
+    Look look{.tint = {ToLinear(view.tint), view.tint.a}};
+    if (!view.skin) look.toWorld = view.object().worldMatrix();
+    if (visible.firstPerson) {
+        look.features = kAccented;
+        look.rim = kFirstPersonRim;
+    } else if (view.skin) {
+        // A character's triangles are a few pixels each.
+        look.features = kAccented | kPerVertex;
+        look.mayShine = false;
+        look.rim = 1;
+    }
+
+    for (size_t i = 0; i < mesh->parts.size(); ++i) {
+        const MeshPart& part = mesh->parts[i];
+        if (PassOf(part.material) != pass) continue;
+        if (view.skin) {
+            GatherJoints(view);
+            SkinVertices(part, joints_, posed_);
+            geometries[i].SetVertices(posed_, GL_STREAM_DRAW);
+        }
+        Prepare(part.material, look, lens);
+        geometries[i].Draw(0, part.indices.size());
+    }
+}
+
+void SurfacePainter::GatherJoints(const MeshView& view) {
+    joints_.clear();
+    for (size_t i = 0; i < view.joints.size(); ++i) {
+        const Object* joint = view.joints[i];
+        joints_.push_back((joint ? *joint : view.object()).worldMatrix() * view.skin->inverseBinds[i]);
+    }
+}
+
+const Program& SurfacePainter::ProgramWith(unsigned features) {
+    if (const auto found = programs_.find(features); found != programs_.end()) return found->second;
+    std::string shared;
+    for (size_t i = 0; i < kFeatureNames.size(); ++i) {
+        if (features & 1U << i) shared += std::string("#define ") + kFeatureNames[i] + "\n";
+    }
+    shared = shared + shaders::kFrame + shaders::kLighting;
+    return programs_.try_emplace(features, shared, shaders::kSurfaceVertex, shaders::kSurfaceFragment).first->second;
+}
+
+void SurfacePainter::Prepare(const Material& material, const Look& look, const Lens& lens) {
+    unsigned features = FeaturesOf(material, look.mayShine) | look.features;
+    if (material.coverage != Coverage::Opaque) features &= ~kPerVertex;
+    if (features & kEmissionMap) pictures_.Repeating(material.emissionMap).Bind(Unit::EmissionMap);
+    if (features & kTextured) pictures_.Repeating(material.colorMap).Bind(Unit::ColorMap);
+
+    const bool blended = features & kBlended;
+    Switch(GL_BLEND, blended);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(!blended);
+    Switch(GL_CULL_FACE, !material.doubleSided);
+    glFrontFace(glm::determinant(look.toWorld) < 0 ? GL_CW : GL_CCW);
+
+    const Program& program = ProgramWith(features);
+    program.Use();
+    program.Set(Uniform::ToWorld, look.toWorld);
+    program.Set(Uniform::ToClip, lens.toClip);
+    program.Set(Uniform::Tint, material.color * look.tint);
+    program.Set(Uniform::Finish, Vec3{material.roughness, material.metallic, look.rim});
+    program.Set(Uniform::Emission, Vec4{material.emission, material.cutoff});
+}
+
+}  // namespace dusk::gl

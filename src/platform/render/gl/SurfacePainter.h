@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "platform/render/Lens.h"
+#include "platform/render/MeshView.h"
+#include "platform/render/gl/Pictures.h"
+#include "platform/render/gl/SceneryCopy.h"
+#include "platform/render/gl/WeakCache.h"
+
+namespace dusk::gl {
+
+struct VisibleMesh {
+    const MeshView* view;
+    bool firstPerson = false;
+    bool far = false;
+    float distance = 0;
+};
+
+// Draws lit surfaces, each with the cheapest shader that serves its material.
+class SurfacePainter {
+public:
+    enum class Pass { Solid, Blended };
+
+    explicit SurfacePainter(Pictures& pictures) : pictures_(pictures) {}
+
+    void Draw(const SceneryCopy& scenery, SceneryBatch::Ring ring, const Lens& lens, Pass pass);
+    void Draw(const VisibleMesh& visible, const Lens& lens, Pass pass);
+    void Sweep() { meshes_.Sweep(); }
+
+private:
+    struct Look {
+        unsigned features = 0;  // beyond those that the material asks for
+        bool mayShine = true;
+        float rim = 0;
+        Vec4 tint{1};
+        Mat4 toWorld{1};
+    };
+
+    const Program& ProgramWith(unsigned features);
+    void Prepare(const Material& material, const Look& look, const Lens& lens);
+    void GatherJoints(const MeshView& view);
+
+    Pictures& pictures_;
+    std::map<unsigned, Program> programs_;
+    WeakCache<Mesh, std::deque<Geometry>> meshes_;
+    std::vector<Mat4> joints_;
+    std::vector<Vertex> posed_;
+};
+
+}  // namespace dusk::gl
