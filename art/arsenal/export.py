@@ -66,7 +66,7 @@ def shaded_surfaces(gun):
     """The mesh of each piece, and of "Arms". A piece may move, so only its own solids shade it."""
     surfaces = {name: Surface.of(piece.solids) for name, piece in gun.pieces.items() if piece.solids}
     fixed = np.vstack([surface.positions for name, surface in surfaces.items() if name.startswith("Body")])
-    for name, surface in surfaces.items():
+    for surface in surfaces.values():
         bake_occlusion(surface, surface.tree())
     arms = surfaces["Arms"] = arms_surface(gun)
     bake_occlusion(arms, triangle_tree(np.vstack([arms.positions, fixed + gun.stance])))

@@ -44,7 +44,7 @@ TAPE = Finish(0xA9A28C, 0xBDB7A4, WOVEN)
 
 GREEN_DOT = Finish(0x8CFF70, 0x8CFF70, glow=1)
 RED_DOT = Finish(0xFF5230, 0xFF5230, glow=1)
-LENS = Finish(0x1F5668, 0x1F5668, glow=0.5)
+LENS = Finish(0x1B4450, 0x1B4450, glow=0.35)
 
 SKIN = Finish(0xBC8A6A, 0, STIPPLED)
 GLOVE = Finish(0x5C4B3B, 0, STIPPLED)

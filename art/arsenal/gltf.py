@@ -108,12 +108,16 @@ class Document:
                 values = values[[0, -1]]
             if len(values) not in times:
                 times[len(values)] = self.accessor(np.linspace(0, seconds, len(values)), bounded=True)
-            clip["channels"].append({"sampler": len(clip["samplers"]), "target": {"node": self.nodes[node], "path": path}})
+            clip["channels"].append(
+                {"sampler": len(clip["samplers"]), "target": {"node": self.nodes[node], "path": path}}
+            )
             clip["samplers"].append({"input": times[len(values)], "output": self.accessor(values)})
         self.append("animations", clip)
 
     def write(self, path):
         text = json.dumps(self.json | {"buffers": [{"byteLength": len(self.binary)}]}, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.binary), b"BIN") + self.binary
+        chunks = (
+            struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.binary), b"BIN") + self.binary
+        )
         path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)

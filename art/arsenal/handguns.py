@@ -8,7 +8,7 @@ from arsenal.hands import LEFT, RIGHT, grasp
 from arsenal.rig import Gun
 from arsenal.shapes import around, beam, box, lathe, pin, place, placement, rod, slab
 
-AT_ARMS_LENGTH = (105, 385, -150)
+AT_ARMS_LENGTH = (135, 355, -142)
 LOADING_ORDER = (5, 6, 3, 4, 2, 1)  # the order in which the game fills the chambers
 PAIR_SPACING = 300
 
@@ -48,16 +48,23 @@ def revolver():
         profile = [(45.2, 2), (45.4, 6.4), (47, 6.4), (47, 5.4), (78, 5.4), (88, 2.5)]
         cartridge = lathe(profile, axis + z, BRASS, 8, x, bands=[BRASS] * 4 + [COPPER])
         gun.add(f"Bullet{number}", cartridge, parent="Drum", pivot=(x, 48, axis + z))
-    gun.holds = {RIGHT: holds.firing_hand(grip), LEFT: holds.cupping_hand()}
+    gun.holds = {RIGHT: holds.firing_hand(grip, thumb_height=12), LEFT: holds.cupping_hand(thumb_height=26)}
     clips.revolver(gun, LOADING_ORDER)
     return gun
 
 
 def automatic_pistol(length, width, slide_finish, frame_finish, panel_finish):
     """The grip, the rest of the frame, the slide and the magazine of a pistol."""
-    grip = slab([(-26, 52), (38, 52), (32, 18), (25, 10), (10, -54), (-40, -50), (-15, 30), (-16, 42)], 29, frame_finish, 4)
+    grip = slab(
+        [(-26, 52), (38, 52), (32, 18), (25, 10), (10, -54), (-40, -50), (-15, 30), (-16, 42)], 29, frame_finish, 4
+    )
     frame = [
-        slab([(-30, 50), (-22, 60), (length - 8, 60), (length - 8, 50), (length - 16, 43), (-12, 43)], width - 2, frame_finish, 2),
+        slab(
+            [(-30, 50), (-22, 60), (length - 8, 60), (length - 8, 50), (length - 16, 43), (-12, 43)],
+            width - 2,
+            frame_finish,
+            2,
+        ),
         slab([(-8, 32), (25, 32), (5, -44), (-30, -42)], 34, panel_finish, 2.5),
         parts.barrel([(40, 8), (length + 4, 8)], 74, CHROME, 5.5),
         place(parts.trigger(frame_finish, 94), z=-2),
@@ -67,7 +74,12 @@ def automatic_pistol(length, width, slide_finish, frame_finish, panel_finish):
         parts.pins(33, (6, 22), (-10, -32)),
     ]
     slide = [
-        beam([(-24, 59, 86, width - 2), (-17, 59, 90, width), (length - 10, 59, 90, width), (length, 63, 88, width - 4)], slide_finish, 0.35, 1.2),
+        beam(
+            [(-24, 59, 86, width - 2), (-17, 59, 90, width), (length - 10, 59, 90, width), (length, 63, 88, width - 4)],
+            slide_finish,
+            0.35,
+            1.2,
+        ),
         parts.slots(-12, 6, 6.5, 63, 82, width, 2.4, 4, BLACKED),
         parts.slots(length - 48, 4, 6.5, 63, 82, width, 2.4, 4, BLACKED),
         box(48, 86, 78, 90.2, width * 0.6, BLUED, 0, width * 0.2),
@@ -85,20 +97,29 @@ def automatic_pistol(length, width, slide_finish, frame_finish, panel_finish):
 def heavy_pistol():
     gun = Gun(AT_ARMS_LENGTH)
     grip, frame, slide, magazine = automatic_pistol(185, 33, STEEL, TAN, RUBBER)
-    compensator = [box(186, 222, 48, 89, 31, BLACKED, 3), parts.slots(193, 2, 13, 72, 89.3, 31.5, 6), rod(220, 222.4, 6, 74, HOLE)]
+    compensator = [
+        box(184, 222, 48, 89, 31, BLACKED, 3),
+        parts.slots(193, 2, 13, 72, 89.3, 31.5, 6),
+        rod(220, 222.4, 6, 74, HOLE),
+    ]
     gun.body(grip, frame, compensator, muzzle=(222, 74), port=(18, 66, 86))
     gun.add("Slide", slide)
     gun.add("Magazine", magazine, pivot=(0, -14, -55))
     gun.holds = {RIGHT: holds.firing_hand(grip), LEFT: holds.cupping_hand()}
-    swap = grasp("Magazine", LEFT, magazine[:2], (0, -12, -52), (0.55, 0.8, 0.1), (-0.3, 0, -1), (-26, 10, -30), along=58)
+    swap = grasp(
+        "Magazine", LEFT, magazine[:2], (0, -12, -52), (0.55, 0.8, 0.1), (-0.3, 0, -1), (-26, 10, -30), along=58
+    )
     clips.pistol(gun, swap)
     return gun
 
 
 def pistol_pair():
-    gun = Gun((PAIR_SPACING / 2, 400, -160))
+    gun = Gun((PAIR_SPACING / 2, 365, -150))
     gun.elbows = {side: (270 * side, 60, -340) for side in (RIGHT, LEFT)}
-    for number, side, x, finishes in ((1, RIGHT, 0, (CHROME, BLACKED, IVORY)), (2, LEFT, -PAIR_SPACING, (BLUED, STEEL, WALNUT))):
+    for number, side, x, finishes in (
+        (1, RIGHT, 0, (CHROME, BLACKED, IVORY)),
+        (2, LEFT, -PAIR_SPACING, (BLUED, STEEL, WALNUT)),
+    ):
         grip, frame, slide, magazine = automatic_pistol(170, 28, *finishes)
         pistol = f"Pistol{number}"
         gun.add(pistol, pivot=(x, 0, 0))

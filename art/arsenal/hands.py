@@ -11,7 +11,7 @@ import numpy as np
 from mathutils import Matrix, Vector
 from scipy.optimize import minimize
 
-from arsenal.finishes import BLACKED, CUFF, GLOVE, GLOVE_TRIM, LENS, SKIN, SLEEVE
+from arsenal.finishes import BLACKED, CUFF, GLOVE, GLOVE_TRIM, LENS, SKIN, SLEEVE, STEEL
 from arsenal.shapes import Solid, flatten, lathe, oval, placement, transform_points
 from arsenal.surface import Surface
 
@@ -130,10 +130,10 @@ def grasp(piece, side, solids, centre, forward, back, thumb, index=None, along=7
 
 def pinch(piece, point, forward, back):
     """The left hand with something small between thumb and forefinger."""
-    wrist = frame(point, forward, back) @ placement(-30, -112, 52)
-    tips = [wrist @ Vector(tip) for tip in ((34, 103, -62), (29, 124, -44))]
+    wrist = frame(point, forward, back) @ placement(-32, -100, 58)
+    tips = [wrist @ Vector(tip) for tip in ((38, 90, -64), (29, 111, -55))]
     angles = [reach(digit, LEFT, wrist, [], tip) for digit, tip in zip(DIGITS, tips)]
-    angles += [(0, 0, 38, 62, 35), (-2, 0, 52, 72, 40), (-5, 0, 62, 78, 42)]
+    angles += [(0, 0, 52, 78, 42), (-2, 0, 64, 86, 46), (-5, 0, 72, 88, 48)]
     return Hold(piece, wrist, np.array(angles, float))
 
 
@@ -251,8 +251,8 @@ def watch(bones):
         (bones["Forearm"], oval(y, radius, radius * 0.85, 12), BLACKED, {"Forearm": 1})
         for y, radius in ((-36, 28), (-37, 32), (-51, 33), (-52, 28))
     )
-    profile = [(26, 16), (36, 16), (38, 13), (37.5, 12), (38, 1)]
-    case = lathe(profile, 0, BLACKED, 10, bands=[BLACKED, BLACKED, BLACKED, LENS], weights=[{"Forearm": 1}] * 5)
+    profile = [(26, 14), (35, 14), (37, 11), (36.5, 9), (37, 1)]
+    case = lathe(profile, 0, BLACKED, 10, bands=[BLACKED, STEEL, BLACKED, LENS], weights=[{"Forearm": 1}] * 5)
     return [strap, case.placed(bones["Forearm"] @ placement(y=-44, yaw=-90))]
 
 

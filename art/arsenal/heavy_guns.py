@@ -3,17 +3,18 @@
 from arsenal import clips, holds, parts
 from arsenal.finishes import BIRCH, BLACKED, BLUED, BONE, BRASS, CANVAS, CHROME, EMBER, HOLE, OLIVE, POLYMER, RED_DOT
 from arsenal.finishes import RUBBER, STEEL, TAPE, WALNUT, YELLOW
-from arsenal.hands import LEFT, RIGHT, grasp, pinch
+from arsenal.hands import LEFT, RIGHT, pinch
 from arsenal.ordnance import rocket, shotgun_shell
 from arsenal.rig import Gun
 from arsenal.shapes import around, beam, both_sides, box, hoop, lathe, pin, place, rod, slab
 
 # The belt's cartridges as (x, z), from the feed out and down into the box.
 BELT_PATH = [(-24, 117), (-38, 117), (-52, 114), (-65, 108), (-76, 99), (-84, 87), (-88, 73), (-89, 59)]
+MINIGUN_FEED = [(-82, -38), (-84, -24), (-84, -10), (-82, 4), (-78, 18), (-71, 30), (-61, 40)]
 
 
 def pump_shotgun():
-    gun = Gun((145, 330, -185))
+    gun = Gun((170, 300, -185))
     grip = parts.pistol_grip(WALNUT, 34)
     spares = [place(shotgun_shell(), -32, y, 74, pitch=-90) for y in (46, 70, 94, 118)]
     gun.body(
@@ -49,13 +50,14 @@ def pump_shotgun():
 
 
 def machine_gun():
-    gun = Gun((175, 365, -220))
+    gun = Gun((205, 335, -218))
     grip = parts.pistol_grip(POLYMER)
     handguard = beam([(250, 44, 98, 56), (392, 50, 98, 54)], POLYMER, 0.45)
     bipod = [rod(400, 600, 5, 60, STEEL, 6, 16), box(588, 612, 50, 66, 14, BLACKED, 0, 18)]
     gun.body(
         slab([(-62, 48), (252, 48), (252, 110), (-62, 110)], 54, BLUED, 3),
         box(-40, 80, 68, 90, 58, BLACKED, 1.5),
+        box(-16, 90, 108, 110.4, 34, HOLE),
         box(96, 186, 104, 111, 76, STEEL, 1, -4),
         handguard,
         beam([(250, 92, 124, 44), (440, 92, 122, 40)], STEEL, 0.6),
@@ -77,10 +79,28 @@ def machine_gun():
         port=(30, 140, 76),
     )
     cover = [
-        slab([(-20, 110), (90, 110), (96, 124), (186, 124), (192, 110), (232, 110), (232, 128), (200, 138), (10, 138), (-20, 126)], 56, OLIVE, 3),
+        slab(
+            [
+                (-20, 110),
+                (90, 110),
+                (96, 124),
+                (186, 124),
+                (192, 110),
+                (232, 110),
+                (232, 128),
+                (200, 138),
+                (10, 138),
+                (-20, 126),
+            ],
+            56,
+            OLIVE,
+            3,
+        ),
         parts.rail(60, 196, 137),
         parts.peep_sight(26, 137),
         parts.stencil(24, 118, 56, BONE),
+        box(-10, 84, 106, 111, 40, STEEL),
+        both_sides(box(100, 180, 119, 125, 5, CHROME, 0, 14)),
         pin(226, 118, 7, 62, STEEL),
     ]
     gun.add("Cover", cover, pivot=(0, 226, 118))
@@ -92,18 +112,17 @@ def machine_gun():
         link = rod(18, 40, 8, 0, BLACKED, 6)
         gun.add(f"Bullet{number}", place([parts.cartridge(78, 6.6), link], x, 102, z), parent="Belt")
     gun.holds = {RIGHT: holds.firing_hand(grip), LEFT: holds.under_hand(handguard, 320, 72)}
-    cover_hold = pinch("Cover", (-26, 10, 128), (0.75, 0.6, 0.2), (-0.4, 0.1, 0.9))
-    belt_hold = pinch("Belt", (-54, 128, 118), (0.6, 0.7, 0.3), (-0.6, 0.1, 0.8))
+    cover_hold = pinch("Cover", (-30, 110, 130), (0.45, 0.75, 0.45), (-0.9, 0.3, 0.3))
+    belt_hold = pinch("Belt", (-54, 128, 118), (0.45, 0.7, 0.55), (-0.85, 0.2, 0.45))
     clips.belt_fed(gun, cover_hold, holds.flat_hand(ammunition, (-60, 150, -12), "Magazine"), belt_hold)
     return gun
 
 
 def minigun():
-    gun = Gun((185, 310, -245))
-    gun.elbows[LEFT] = (-190, 260, -330)
+    gun = Gun((250, 325, -172))
     axis = 8
     grip = parts.pistol_grip(RUBBER)
-    handle = pin(320, 104, 15, 104, RUBBER, 10)
+    side_grip = parts.foregrip(325, 10, RUBBER, 104)
     housing = [(104, 34), (112, 54), (150, 58), (156, 63), (280, 63), (286, 56), (350, 56), (360, 48)]
     gun.body(
         lathe(housing, axis, BLUED, 16, bands=[BLACKED, BLACKED, STEEL, EMBER, STEEL, BLUED, STEEL]),
@@ -114,9 +133,11 @@ def minigun():
         box(14, 70, 72, 86, 32, STEEL, 2),
         [box(y, y + 9, 85, 88, 12, finish) for y, finish in ((22, RED_DOT), (38, YELLOW), (54, BONE))],
         lathe([(130, 18), (136, 27), (250, 27), (258, 16)], 44, STEEL, 10, 62),
-        both_sides(slab([(296, 20), (344, 20), (336, 112), (320, 122), (304, 112)], 7, STEEL, 1.5, 56)),
-        handle,
-        parts.pins(120, (320, 104), (320, 40)),
+        slab([(246, 60), (268, 60), (276, 112), (262, 112)], 14, STEEL, 2),
+        slab([(350, 50), (366, 46), (374, 112), (360, 112)], 14, STEEL, 2),
+        rod(258, 378, 13, 108, RUBBER, bevel=2),
+        box(303, 347, 8, 22, 86, STEEL, 3, -92),
+        place(side_grip, -112),
         parts.trigger(BLACKED),
         grip,
         muzzle=(830, axis),
@@ -124,20 +145,24 @@ def minigun():
     )
     tube = parts.barrel([(356, 10.5), (830, 9.5)], axis + 29, STEEL, 6, 8)
     clamps = [rod(y, y + 16, 44, axis, BLACKED, 12, bevel=2) for y in (400, 560, 700)]
-    shroud = [hoop(764, 812, 45, 39, axis, BLUED), hoop(780, 792, 46, 40, axis, EMBER), rod(356, 800, 12, axis, BLACKED, 6)]
+    shroud = [
+        hoop(764, 812, 45, 39, axis, BLUED),
+        hoop(780, 792, 46, 40, axis, EMBER),
+        rod(356, 800, 12, axis, BLACKED, 6),
+    ]
     gun.add("Barrels", pivot=(0, 356, axis))
     gun.add("BarrelCluster", around(tube, 6, axis), clamps, shroud, parent="Barrels", far=True)
-    drum = parts.drum_magazine(215, -22, 62, 120, OLIVE, YELLOW, -118)
-    feed = [place(parts.cartridge(70, 6.4), x, 182, z) for x, z in ((-104, 45), (-91, 50), (-78, 52), (-65, 52), (-52, 54))]
-    gun.add("Magazine", drum, feed, box(192, 214, 28, 50, 64, BLACKED, 0, -78), pivot=(-118, 215, -22))
-    support = grasp("Gun", LEFT, handle, (-2, 320, 104), (0.12, 0.9, 0.35), (0, -0.35, 0.9), (36, 318, 80), along=82)
+    drum = parts.drum_magazine(195, -98, 60, 110, OLIVE, YELLOW, -58)
+    feed = [place(parts.cartridge(70, 6.4), x, 180, z) for x, z in MINIGUN_FEED]
+    gun.add("Magazine", drum, feed, box(196, 218, -50, 28, 14, BLACKED, 0, -76), pivot=(-58, 195, -98))
+    support = holds.upright_hand(side_grip, 325, -46).shifted(-112, 0, 0)
     gun.holds = {RIGHT: holds.firing_hand(grip), LEFT: support}
-    clips.rotary(gun, holds.flat_hand(drum[0], (-118, 215, -22), "Magazine"))
+    clips.rotary(gun, holds.flat_hand(drum[0], (-58, 195, -98), "Magazine"))
     return gun
 
 
 def rocket_launcher():
-    gun = Gun((185, 300, -255))
+    gun = Gun((205, 290, -258))
     axis = 130
     grip = parts.pistol_grip(BIRCH)
     foregrip = parts.foregrip(220, 66, BIRCH, 108)

@@ -5,21 +5,25 @@ from arsenal.hands import LEFT, RIGHT, grasp, pinch
 from arsenal.shapes import slab
 
 
-def firing_hand(grip, piece="Gun", side=RIGHT):
+def firing_hand(grip, piece="Gun", side=RIGHT, thumb_height=36):
     forward, back = (0.3 * side, 0.92, -0.2), (0.95 * side, -0.3, 0)
-    return grasp(piece, side, grip, (0, -2, -2), forward, back, (-25 * side, 34, 36), (3 * side, 67, 33), depth=17)
+    return grasp(
+        piece, side, grip, (0, -2, -2), forward, back, (-25 * side, 34, thumb_height), (3 * side, 67, 33), depth=17
+    )
 
 
-def cupping_hand():
+def cupping_hand(thumb_height=44):
     """The left hand wrapped round the right, on a handgun."""
     fist = slab([(-12, 36), (58, 18), (34, -70), (-42, -56)], 62, RUBBER, 16)
-    return grasp("Gun", LEFT, fist, (0, 14, -18), (0.02, 0.9, -0.3), (-1, 0, -0.05), (-27, 76, 44), along=70, depth=26)
+    return grasp(
+        "Gun", LEFT, fist, (0, 14, -18), (0.02, 0.9, -0.3), (-1, 0, -0.05), (-27, 76, thumb_height), along=70, depth=26
+    )
 
 
 def under_hand(handguard, y, z, piece="Gun"):
     """The left hand cradling a handguard, with the thumb along its side."""
-    thumb = (-handguard.size()[0] / 2 - 8, y + 46, z + 14)
-    return grasp(piece, LEFT, handguard, (0, y, z), (0.72, 0.62, 0.22), (-0.1, 0.1, -1), thumb, along=62)
+    thumb = (-handguard.size()[0] / 2 - 8, y + 72, z + 12)
+    return grasp(piece, LEFT, handguard, (0, y, z), (0.66, 0.72, 0.22), (0.12, 0.1, -1), thumb, along=58)
 
 
 def upright_hand(solids, y, z, piece="Gun", along=76):

@@ -19,7 +19,7 @@ def fit_action(gun, grip, support, magazine, magazine_hold, bolt, **motion):
 
 
 def smg():
-    gun = Gun((145, 345, -195))
+    gun = Gun((168, 325, -192))
     handguard = beam([(192, 58, 114, 46), (205, 54, 116, 52), (318, 56, 116, 52), (334, 64, 112, 44)], TAN)
     gun.body(
         slab([(-45, 70), (200, 70), (200, 118), (-24, 118), (-45, 102)], 42, STEEL, 4),
@@ -43,18 +43,23 @@ def smg():
         port=(24, 100, 98),
     )
     magazine = parts.box_magazine(130, 44, 178, 40, BLUED, 0.5, stripe=EMBER)
-    support = holds.under_hand(handguard, 268, 84)
+    support = holds.under_hand(handguard, 250, 84)
     swap = holds.upright_hand(magazine[0], 146, -58, "Magazine")
     fit_action(gun, parts.pistol_grip(TAN), support, magazine, swap, (170, 104, 42), shove=16, climb=1.4)
     return gun
 
 
 def suppressed_smg():
-    gun = Gun((145, 335, -200))
+    gun = Gun((170, 315, -200))
     foregrip = parts.foregrip(282, 62, POLYMER, 96)
     gun.body(
         slab([(-50, 66), (318, 66), (326, 80), (318, 114), (-30, 114), (-50, 98)], 44, BONE, 4),
-        slab([(-40, 68), (-30, 48), (100, 48), (106, -22), (176, -30), (196, 10), (236, 52), (312, 56), (316, 68)], 39, POLYMER, 3),
+        slab(
+            [(-40, 68), (-30, 48), (100, 48), (106, -22), (176, -30), (196, 10), (236, 52), (312, 56), (316, 68)],
+            39,
+            POLYMER,
+            3,
+        ),
         slab([(112, 56), (214, 56), (180, 16), (168, -14), (116, -8)], 43, BONE, 2),
         parts.slots(126, 3, 16, 8, 42, 43.6, 6, 10),
         parts.slots(236, 4, 18, 80, 100, 44.6, 8, -7),
@@ -79,42 +84,64 @@ def suppressed_smg():
     swap = holds.upright_hand(magazine[0], 143, -92, "Magazine")
     support = holds.upright_hand(foregrip, 282, 6)
     show = clips.plus(clips.SHOW_MAGAZINE, 0, 20, 22)
-    fit_action(gun, parts.pistol_grip(POLYMER), support, magazine, swap, (205, 100, 44), shove=12, climb=0.9, fire_seconds=0.1, show=show)
+    fit_action(
+        gun,
+        parts.pistol_grip(POLYMER),
+        support,
+        magazine,
+        swap,
+        (205, 100, 44),
+        shove=12,
+        climb=0.9,
+        fire_seconds=0.1,
+        show=show,
+    )
     return gun
 
 
 def bullpup():
-    gun = Gun((155, 420, -205))
+    gun = Gun((180, 385, -215))
+    gun.elbows[RIGHT] = (520, 200, -260)  # out wide, clear of the magazine behind the grip
     handguard = beam([(104, 46, 108, 50), (226, 50, 108, 52), (262, 68, 104, 44)], POLYMER)
     gun.body(
-        beam([(-255, 44, 122, 48), (-90, 46, 126, 54), (110, 50, 126, 54), (200, 84, 124, 52), (246, 92, 116, 42)], MOSS, 0.4),
+        beam(
+            [(-255, 44, 122, 48), (-90, 46, 126, 54), (110, 50, 126, 54), (200, 84, 124, 52), (246, 92, 116, 42)],
+            MOSS,
+            0.4,
+        ),
         slab([(-252, 60), (-252, -8), (-205, 0), (-176, 22), (-84, 26), (-66, 60)], 42, MOSS, 5),
-        slab([(-30, -46), (-34, -60), (20, -66), (112, 30), (118, 52), (104, 52), (100, 34), (14, -54)], 15, POLYMER, 2),
+        slab(
+            [(-30, -46), (-34, -60), (20, -66), (112, 30), (118, 52), (104, 52), (100, 34), (14, -54)], 15, POLYMER, 2
+        ),
         beam([(-220, 104, 131, 44), (-80, 104, 132, 46), (-60, 104, 126, 40)], RUBBER),
         parts.butt_pad(-250, -10, 122, 48),
         handguard,
-        parts.slots(130, 4, 24, 66, 78, 51.4, 15, 5),
+        parts.slots(130, 4, 24, 66, 78, 54.4, 15, 5),
+        slab([(-150, 82), (-135, 60), (96, 60), (112, 82)], 56, POLYMER, 1.5),
+        parts.slots(-40, 5, 15, 100, 114, 53.6, 6, 5),
         rod(250, 305, 10, 90, BLUED),
         parts.muzzle_brake(340, 90, 14, 42, BLUED),
         parts.rail(-50, 205, 125),
         parts.reflex_sight(30, 134, SAND),
         parts.torch(165, 104, -37),
         parts.ejection_port(-170, 92, 53),
-        parts.selector(52, 4, 68),
+        parts.selector(56, 4, 70),
         parts.stencil(-46, 90, 54, YELLOW),
-        parts.pins(52, (-60, 72), (84, 72), (-215, 80)),
+        parts.pins(56, (-120, 71), (-60, 71), (84, 71)),
         muzzle=(340, 90),
         port=(28, -40, 96),
     )
     magazine = parts.box_magazine(-128, 50, 160, 60, TAN, 0.3)
     swap = holds.upright_hand(magazine[0], -118, -44, "Magazine", 68)
-    support = holds.under_hand(handguard, 200, 78)
-    fit_action(gun, parts.pistol_grip(POLYMER), support, magazine, swap, (125, 104, 54), show=(-10, 150, 125, 10, 34, 36))
+    support = holds.under_hand(handguard, 180, 78)
+    fit_action(
+        gun, parts.pistol_grip(POLYMER), support, magazine, swap, (125, 104, 54), show=(-30, 175, 110, 10, 34, 24)
+    )
     return gun
 
 
 def wooden_rifle():
-    gun = Gun((150, 340, -200))
+    gun = Gun((175, 315, -197))
     handguard = beam([(226, 52, 100, 44), (250, 48, 100, 50), (372, 58, 100, 44)], BIRCH)
     gun.body(
         slab([(-42, 50), (150, 46), (226, 54), (226, 98), (-42, 98)], 40, BLUED, 2),
@@ -146,13 +173,13 @@ def wooden_rifle():
     magazine = parts.box_magazine(138, 62, 215, 62, BAKELITE, 0.8)
     swap = holds.upright_hand(magazine[0], 160, -38, "Magazine", 68)
     support = holds.under_hand(handguard, 292, 76)
-    motion = {"shove": 25, "climb": 2, "seconds": 2.2, "drawn": (0, 34, -50, 22)}
+    motion = {"shove": 25, "climb": 2, "drawn": (0, 34, -50, 22)}
     fit_action(gun, parts.pistol_grip(BAKELITE), support, magazine, swap, (170, 86, 40), **motion)
     return gun
 
 
 def battle_rifle():
-    gun = Gun((150, 345, -210))
+    gun = Gun((178, 315, -208))
     handguard = beam([(205, 52, 100, 46), (385, 56, 100, 46)], POLYMER, 0.4)
     gun.body(
         slab([(-48, 72), (392, 72), (402, 84), (402, 124), (-38, 124), (-48, 114)], 47, SAND, 4),
@@ -181,12 +208,12 @@ def battle_rifle():
     magazine = parts.box_magazine(143, 50, 150, 68, BLUED, 0.16, 27, SAND)
     swap = holds.upright_hand(magazine[0], 148, -42, "Magazine", 66)
     support = holds.under_hand(handguard, 292, 78)
-    fit_action(gun, parts.pistol_grip(POLYMER), support, magazine, swap, (226, 108, 47), shove=26, climb=2, seconds=2.2)
+    fit_action(gun, parts.pistol_grip(POLYMER), support, magazine, swap, (226, 108, 47), shove=26, climb=2)
     return gun
 
 
 def scoped_carbine():
-    gun = Gun((155, 350, -215))
+    gun = Gun((180, 320, -212))
     foregrip = parts.foregrip(292, 70, POLYMER, 98)
     gun.body(
         beam([(-36, 74, 114, 36), (-20, 72, 118, 40), (180, 72, 118, 40)], BLACKED, 0.45),
@@ -210,12 +237,12 @@ def scoped_carbine():
     magazine = parts.box_magazine(138, 50, 172, 58, STEEL, 0.36, stripe=SLATE)
     swap = holds.upright_hand(magazine[0], 149, -48, "Magazine", 68)
     support = holds.upright_hand(foregrip, 292, 14)
-    fit_action(gun, parts.pistol_grip(POLYMER), support, magazine, swap, (140, 98, 40), shove=19, climb=1.3, seconds=2)
+    fit_action(gun, parts.pistol_grip(POLYMER), support, magazine, swap, (140, 98, 40), shove=19, climb=1.3)
     return gun
 
 
 def drum_shotgun():
-    gun = Gun((155, 350, -215))
+    gun = Gun((180, 320, -212))
     handguard = beam([(228, 50, 112, 54), (385, 54, 112, 56), (410, 70, 110, 48)], RED, 0.45)
     gun.body(
         slab([(-56, 50), (228, 50), (228, 124), (-30, 124), (-56, 104)], 50, BLACKED, 5),
@@ -244,15 +271,18 @@ def drum_shotgun():
     magazine = [*drum, box(114, 190, 20, 66, 32, BLUED, 2)]
     swap = holds.flat_hand(drum[0], (0, 152, -36), "Magazine")
     support = holds.under_hand(handguard, 310, 82)
-    motion = {"shove": 46, "climb": 4.5, "fire_seconds": 0.24, "seconds": 2.4}
+    motion = {"shove": 46, "climb": 4.5, "fire_seconds": 0.24}
     fit_action(gun, parts.pistol_grip(RUBBER), support, magazine, swap, (200, 110, 50), **motion)
     return gun
 
 
 def grenade_launcher():
-    gun = Gun((165, 360, -225))
+    gun = Gun((195, 335, -228))
     foregrip = parts.foregrip(305, 62, RUBBER, 98)
-    ladder = [both_sides(box(-2, 2, 0, 58, 3, BLACKED, 0, 12)), [box(-1.5, 1.5, z, z + 2.5, 24, STEEL) for z in (16, 30, 44, 56)]]
+    ladder = [
+        both_sides(box(-2, 2, 0, 58, 3, BLACKED, 0, 12)),
+        [box(-1.5, 1.5, z, z + 2.5, 24, STEEL) for z in (16, 30, 44, 56)],
+    ]
     gun.body(
         beam([(-58, 60, 122, 48), (-30, 48, 138, 68), (240, 48, 138, 68)], OLIVE, 0.45, 2.5),
         box(104, 230, 22, 60, 60, BLACKED, 3),
@@ -278,6 +308,6 @@ def grenade_launcher():
     magazine = parts.box_magazine(167, 48, 150, 108, STEEL, 0.25, 50, YELLOW) + place(grenade(), 0, 170, 56)
     swap = holds.flat_hand(magazine[0], (0, 186, -48), "Magazine")
     support = holds.upright_hand(foregrip, 305, 6)
-    motion = {"shove": 58, "climb": 7, "fire_seconds": 0.42, "seconds": 2.4}
+    motion = {"shove": 58, "climb": 7, "fire_seconds": 0.42}
     fit_action(gun, parts.pistol_grip(RUBBER), support, magazine, swap, (205, 102, 68), **motion)
     return gun

@@ -6,7 +6,18 @@ from arsenal.finishes import BLACKED, BLUED, BRASS, CHROME, COPPER, GREEN_DOT, H
 from arsenal.finishes import RUBBER, STEEL
 from arsenal.shapes import around, beam, both_sides, box, hoop, lathe, pin, place, rod, slab
 
-GRIP_PROFILE = [(-14, 52), (40, 52), (34, 22), (25, 12), (23, -8), (14, -32), (7, -58), (-42, -48), (-31, -8), (-13, 28)]
+GRIP_PROFILE = [
+    (-14, 52),
+    (40, 52),
+    (34, 22),
+    (25, 12),
+    (23, -8),
+    (14, -32),
+    (7, -58),
+    (-42, -48),
+    (-31, -8),
+    (-13, 28),
+]
 
 
 def pistol_grip(finish, width=32):
@@ -14,7 +25,16 @@ def pistol_grip(finish, width=32):
 
 
 def trigger(finish=POLYMER, front=100):
-    guard = [(front, 52), (front, 22), (front - 10, 13), (24, 13), (26, 18), (front - 13, 18), (front - 5, 25), (front - 5, 52)]
+    guard = [
+        (front, 52),
+        (front, 22),
+        (front - 10, 13),
+        (24, 13),
+        (26, 18),
+        (front - 13, 18),
+        (front - 5, 25),
+        (front - 5, 52),
+    ]
     return [slab(guard, 12, finish, 0), slab([(48, 52), (58, 52), (56, 37), (63, 24), (52, 29), (47, 39)], 7, STEEL, 0)]
 
 
@@ -46,7 +66,10 @@ def post_sight(y, z, height=28):
 
 
 def notch_sights(back, front, z):
-    notch = [box(back, back + 9, z - 2, z + 7, 7, BLACKED, 0.8, 6), box(back - 0.4, back, z + 2, z + 4.6, 2.6, GREEN_DOT, 0, 6)]
+    notch = [
+        box(back, back + 9, z - 2, z + 7, 7, BLACKED, 0.8, 6),
+        box(back - 0.4, back, z + 2, z + 4.6, 2.6, GREEN_DOT, 0, 6),
+    ]
     blade = slab([(front - 13, z - 2), (front, z - 2), (front - 2, z + 6), (front - 13, z + 8)], 4, BLACKED, 0)
     return [both_sides(notch), blade, box(front - 13.5, front - 10, z + 3.5, z + 7, 4.4, RED_DOT)]
 
@@ -55,7 +78,12 @@ def reflex_sight(y, z, finish=BLACKED):
     """An open window with a dot floating in it."""
     post = slab([(y + 2, z + 10), (y + 36, z + 10), (y + 33, z + 44), (y + 17, z + 44)], 3.5, finish, 1, 17)
     return [
-        slab([(y - 32, z), (y + 38, z), (y + 38, z + 13), (y - 10, z + 13), (y - 16, z + 18), (y - 32, z + 16)], 34, finish, 2),
+        slab(
+            [(y - 32, z), (y + 38, z), (y + 38, z + 13), (y - 10, z + 13), (y - 16, z + 18), (y - 32, z + 16)],
+            34,
+            finish,
+            2,
+        ),
         both_sides(post),
         box(y + 16, y + 34, z + 42, z + 46, 35, finish, 1.2),
         box(y + 24, y + 25, z + 27, z + 29.6, 2.6, RED_DOT),
@@ -68,7 +96,12 @@ def scope(y, z, length, radius, finish=BLACKED):
     axis = z + radius + 10
     front = y + length
     profile = [(y + 4, 1), (y + 6, radius - 3), (y, radius - 2), (y, radius), (y + 30, radius), (y + 44, radius * 0.72)]
-    profile += [(front - 50, radius * 0.72), (front - 30, radius * 1.1), (front, radius * 1.1), (front - 4, radius * 0.9)]
+    profile += [
+        (front - 50, radius * 0.72),
+        (front - 30, radius * 1.1),
+        (front, radius * 1.1),
+        (front - 4, radius * 0.9),
+    ]
     bands = [LENS, HOLE, STEEL, RUBBER, finish, finish, finish, finish, LENS]
     middle = y + length * 0.47
     mounts = [box(at - 7, at + 7, z, axis, 22, BLUED, 1.5) for at in (y + 52, front - 58)]
@@ -86,15 +119,23 @@ def barrel(profile, z, finish, bore, sides=12, x=0):
 
 def muzzle_brake(end, z, radius=13, length=48, finish=STEEL):
     start = end - length
-    body = barrel([(start, radius * 0.7), (start + 5, radius), (end - 4, radius), (end, radius * 0.8)], z, finish, radius * 0.45)
-    ports = [box(y, y + length * 0.15, z - radius * 0.3, z + radius * 0.3, radius * 1.98, HOLE) for y in (start + length * 0.25, start + length * 0.58)]
+    body = barrel(
+        [(start, radius * 0.7), (start + 5, radius), (end - 4, radius), (end, radius * 0.8)], z, finish, radius * 0.45
+    )
+    ports = [
+        box(y, y + length * 0.15, z - radius * 0.3, z + radius * 0.3, radius * 1.98, HOLE)
+        for y in (start + length * 0.25, start + length * 0.58)
+    ]
     return [body, ports]
 
 
 def slots(back, count, pitch, bottom, top, width, length=12, slant=0, finish=HOLE):
     """Vents or grooves that show on both sides of a part a little narrower than `width`."""
     starts = [back + pitch * index for index in range(count)]
-    return [slab([(y, bottom), (y + length, bottom), (y + length + slant, top), (y + slant, top)], width, finish, 0) for y in starts]
+    return [
+        slab([(y, bottom), (y + length, bottom), (y + length + slant, top), (y + slant, top)], width, finish, 0)
+        for y in starts
+    ]
 
 
 def pins(width, *places):
@@ -113,7 +154,10 @@ def stencil(y, z, width, finish):
 
 
 def ejection_port(y, z, width):
-    return [box(y, y + 62, z - 9, z + 9, 2, HOLE, 0, width / 2 - 0.5), box(y + 4, y + 44, z - 6, z + 6, 2, CHROME, 0, width / 2)]
+    return [
+        box(y, y + 62, z - 9, z + 9, 2, HOLE, 0, width / 2 - 0.5),
+        box(y + 4, y + 44, z - 6, z + 6, 2, CHROME, 0, width / 2),
+    ]
 
 
 def bolt_track(y, z, width):
@@ -145,8 +189,14 @@ def box_magazine(y, top, length, depth, finish, curve=0.3, width=25, stripe=None
         return [point(share, back) for share in shares] + [point(share, front) for share in shares[::-1]]
 
     half = depth / 2
-    solids = [slab(band(0, 1, -half, half, 4), width, finish, 2), slab(band(0.97, 1.04, -half - 3, half + 3, 1), width + 5, POLYMER, 1.5)]
-    solids += [slab(band(0.25, 0.9, offset - 2.5, offset + 2.5, 3), width + 2.5, finish, 0) for offset in (-half * 0.45, half * 0.45)]
+    solids = [
+        slab(band(0, 1, -half, half, 4), width, finish, 2),
+        slab(band(0.97, 1.04, -half - 3, half + 3, 1), width + 5, POLYMER, 1.5),
+    ]
+    solids += [
+        slab(band(0.25, 0.9, offset - 2.5, offset + 2.5, 3), width + 2.5, finish, 0)
+        for offset in (-half * 0.45, half * 0.45)
+    ]
     solids += place(cartridge(depth - 6, 5), 0, y - half + 3, top + 3)
     if stripe:
         solids.append(slab(band(0.68, 0.8, -half - 0.8, half + 0.8, 1), width + 3.5, stripe, 0))
@@ -155,7 +205,14 @@ def box_magazine(y, top, length, depth, finish, curve=0.3, width=25, stripe=None
 
 def drum_magazine(y, z, radius, depth, finish, trim, x=0):
     back, front = y - depth / 2, y + depth / 2
-    profile = [(back + 3, radius * 0.75), (back, radius * 0.8), (back, radius - 4), (back + 4, radius), (front - 4, radius), (front, radius - 4)]
+    profile = [
+        (back + 3, radius * 0.75),
+        (back, radius * 0.8),
+        (back, radius - 4),
+        (back + 4, radius),
+        (front - 4, radius),
+        (front, radius - 4),
+    ]
     ribs = around(box(back + 1, back + 5, z + 16, z + radius * 0.72, 5, trim), 6, z)
     fittings = [rod(back - 5, front + 4, 13, z, STEEL), rod(y - 7, y + 7, radius + 1.5, z, trim, 16), ribs]
     return place([lathe(profile, z, finish, 16), fittings], x)
@@ -173,7 +230,14 @@ def solid_stock(start, end, top, finish, drop=22):
 
 
 def tube_stock(start, end, z, finish):
-    profile = [(end + 135, z + 19), (end, z + 21), (end, z - 92), (end + 24, z - 88), (end + 70, z - 34), (end + 135, z - 19)]
+    profile = [
+        (end + 135, z + 19),
+        (end, z + 21),
+        (end, z - 92),
+        (end + 24, z - 88),
+        (end + 70, z - 34),
+        (end + 135, z - 19),
+    ]
     return [
         rod(end + 60, start, 14.5, z, BLUED),
         rod(start - 14, start, 18.5, z, STEEL, bevel=1.2),

@@ -54,7 +54,7 @@ def shop_picture(name, surfaces):
     blender.add_sun((-0.5, -0.5, 0.8), 5, (0.75, 0.87, 1))
     blender.add_sun((0.6, -0.5, -0.7), 1.6, (1, 0.6, 0.35))
     camera = blender.add_camera((3, 0.6, 0.5), (0, 0, 0), ortho_width=1)
-    camera.rotation_euler.rotate_axis("Z", -0.1)
+    camera.rotation_euler.rotate_axis("Z", -0.12)
     turn = camera.rotation_euler.to_matrix().to_4x4()
     seen = transform_points(turn.inverted(), np.vstack([surface.positions for surface in surfaces]) / 1000)
     middle = (seen.min(axis=0) + seen.max(axis=0)) / 2
@@ -69,24 +69,22 @@ def white_icon(name, solids):
     points = np.vstack([solid.rings.reshape(-1, 3) for solid in solids])[:, 1:]
     middle = (points.min(axis=0) + points.max(axis=0)) / 2
     scale = (size * 0.94 / np.ptp(points, axis=0)).min()
-    image = Image.new("I", tuple(size))
-    pen = ImageDraw.Draw(image)
-    for number, solid in enumerate(sorted(solids, key=lambda solid: solid.rings[..., 0].max()), 2):
-        is_big = solid.size()[1] * solid.size()[2] * scale**2 > size.prod() * SMALLEST_OUTLINED
-        if solid.finish is HOLE or is_big:
-            paint_solid(pen, solid, 0 if solid.finish is HOLE else number, middle, scale, size)
-    regions = np.asarray(image)
+    regions, outline = Image.new("I", tuple(size)), Image.new("I", tuple(size))
+    for number, solid in enumerate(sorted(solids, key=lambda solid: solid.rings[..., 0].max()), 1):
+        pixels = (Surface.of([solid]).positions[:, 1:] - middle) * (scale, -scale) + size / 2
+        is_hole = solid.finish is HOLE
+        paint(outline, pixels, 0 if is_hole else 1)
+        if is_hole or np.ptp(pixels, axis=0).prod() > size.prod() * SMALLEST_OUTLINED:
+            paint(regions, pixels, 0 if is_hole else number)
+    regions = np.asarray(regions)
     seams = (regions > 0) & (maximum_filter(regions, OVERSAMPLING * 2 + 1) != regions)
-    outline = Image.new("I", tuple(size))
-    for solid in sorted(solids, key=lambda solid: solid.rings[..., 0].max()):
-        paint_solid(ImageDraw.Draw(outline), solid, int(solid.finish is not HOLE), middle, scale, size)
     opacity = np.asarray(outline) * np.where(seams, 50, 255)
     icon = Image.new("RGBA", (256, 128), "white")
     icon.putalpha(Image.fromarray(opacity.astype("u1")).reduce(OVERSAMPLING))
     icon.save(asset_path(f"images/weapons/{name}_white.png"), optimize=True)
 
 
-def paint_solid(pen, solid, value, middle, scale, size):
-    pixels = (Surface.of([solid]).positions[:, 1:] - middle) * (scale, -scale) + size / 2
+def paint(image, pixels, value):
+    pen = ImageDraw.Draw(image)
     for triangle in pixels.reshape(-1, 6):
         pen.polygon(triangle.tolist(), fill=value)

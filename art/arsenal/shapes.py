@@ -13,7 +13,7 @@ SHARP_ANGLE = 0.85  # radians between two faces, above which their edge is bevel
 
 
 def placement(x=0, y=0, z=0, pitch=0, roll=0, yaw=0):
-    """A move and a turn in degrees: pitch lifts the muzzle, roll leans the top right, yaw swings the muzzle left."""
+    """A move, and a turn in degrees: pitch lifts the muzzle, roll leans the top right, yaw swings the muzzle left."""
     turn = Euler((radians(pitch), radians(roll), radians(yaw)), "YXZ")
     return Matrix.Translation((x, y, z)) @ turn.to_matrix().to_4x4()
 

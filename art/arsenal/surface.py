@@ -97,7 +97,9 @@ def solid_corners(solid):
 def hemisphere(count):
     share = (np.arange(count) + 0.5) / count
     angles = np.arange(count) * 2.39996
-    return [Vector(ray) for ray in zip(share**0.5 * np.cos(angles), share**0.5 * np.sin(angles), (1 - share) ** 0.5)]
+    return [
+        Vector(ray) for ray in zip(share**0.5 * np.cos(angles), share**0.5 * np.sin(angles), (1 - share) ** 0.5)
+    ]
 
 
 def bake_occlusion(surface, tree):

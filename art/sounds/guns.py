@@ -96,24 +96,24 @@ def seated(pitch, slide=0.12):
 
 def magazine_reload(voice):
     pitch = voice.action
-    removal = [(0.12, 0.55, click(pitch * 1.6)), (0.17, 0.35, scrape(0.2, pitch * 1.4, pitch * 0.8))]
-    insertion = [(0.45, 0.22, rustle(0.45)), (0.94, 0.3, click(pitch)), (1.0, 1, seated(pitch))]
-    return mix((0, 0.15, rustle(0.3)), *removal, *insertion, (1.5, 1, racked(pitch)))
+    removal = [(0.3, 0.55, click(pitch * 1.6)), (0.35, 0.35, scrape(0.2, pitch * 1.4, pitch * 0.8))]
+    insertion = [(0.58, 0.22, rustle(0.45)), (1.04, 0.3, click(pitch)), (1.09, 1, seated(pitch))]
+    return mix((0, 0.15, rustle(0.3)), *removal, *insertion, (1.46, 1, racked(pitch)))
 
 
 def belt_reload(voice, with_bolt=True):
     pitch = voice.action
-    cover = [(0.05, 0.6, clack(pitch * 1.5)), (0.1, 0.3, scrape(0.2, pitch, pitch * 2)), (1.3, 1, clack(pitch * 0.8))]
-    belt = [(0.35, 0.3, rattle(0.3, 12, 2600)), (0.55, 0.7, seated(pitch * 0.7)), (0.8, 0.45, rattle(0.42, 26, 2300))]
-    return mix(*cover, *belt, (1.55, 1, racked(pitch)) if with_bolt else (1.6, 0.4, clack(pitch * 0.6)))
+    cover = [(0.3, 0.6, clack(pitch * 1.5)), (0.35, 0.3, scrape(0.2, pitch, pitch * 2)), (3.08, 1, clack(pitch * 0.8))]
+    belt = [(0.85, 0.3, rattle(0.3, 12, 2600)), (1.86, 0.7, seated(pitch * 0.7)), (2.2, 0.45, rattle(0.42, 26, 2300))]
+    return mix(*cover, *belt, (3.2, 1, racked(pitch)) if with_bolt else (3.3, 0.4, clack(pitch * 0.6)))
 
 
 def tube_reload(voice):
     pitch = voice.action
     hollow = ring(pitch * 0.4, 0.06, (1, 2, 3, 4))
-    loading = [(0.35, 0.25, rustle(0.4)), (0.75, 1, seated(pitch, 0.42)), (1.17, 0.45, hollow)]
+    loading = [(0.5, 0.25, rustle(0.4)), (1.02, 1, seated(pitch, 0.42)), (1.44, 0.45, hollow)]
     return mix(
-        (0.08, 0.7, clack(pitch * 1.6)), (0.14, 0.3, scrape(0.2, 900, 500)), *loading, (1.68, 0.9, clack(pitch * 1.3))
+        (0.08, 0.7, clack(pitch * 1.6)), (0.14, 0.3, scrape(0.2, 900, 500)), *loading, (1.8, 0.9, clack(pitch * 1.3))
     )
 
 
@@ -168,8 +168,6 @@ RELOADS = {
     "revolver": revolver_reload,
     "shotgun": shotgun_reload,
     "machinegun": belt_reload,
-    "minigun": belt_reload,
-    "launcher": tube_reload,
     "rocket": tube_reload,
 }
 
