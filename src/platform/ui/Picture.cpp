@@ -25,10 +25,10 @@ Vec2 EdgePoint(float turns) {
 }  // namespace
 
 void Picture::Paint(Painter& painter, const Placement& placement, Color tint) const {
-    if (IsEmpty({0, 0, placement.size.x, placement.size.y})) return;
+    if (IsEmpty({0, 0, placement.size.x, placement.size.y}) || (!image && fit != Fit::Stretch)) return;
     if (!painter.BeginImage(image.get(), color * tint, placement.ScreenRect())) return;
 
-    switch (image ? fit : Fit::Stretch) {
+    switch (fit) {
         case Fit::Stretch: return PaintFilled(painter, placement);
         case Fit::Slice: return PaintSlices(painter, placement);
         case Fit::Tile: return PaintTiles(painter, placement);

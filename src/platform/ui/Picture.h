@@ -5,7 +5,7 @@
 
 namespace dusk {
 
-// An image, or with none a plain colour, over the widget's rectangle.
+// An image over the widget's rectangle. With no image, a stretched picture is a plain colour and any other is blank.
 class Picture : public WidgetPart {
 public:
     enum class Fit {
