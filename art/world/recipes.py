@@ -1,0 +1,7 @@
+"""The maps' surface textures and kits of props."""
+
+RECIPES = {
+    "surfaces": ("python", "surfaces.py"),
+    "common": ("python", "common_kit.py"),
+    "city": ("python", "city_kit.py"),
+}

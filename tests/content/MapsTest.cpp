@@ -1,0 +1,195 @@
+// Holds every layout in assets/maps/ to the rules of docs/maps.md.
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "content/maps/MapBuilder.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/navigation/NavSurface.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "support/EngineTest.h"
+
+namespace dusk {
+namespace {
+
+constexpr float kGiantHeight = 2.7f;
+constexpr float kWalkerHeight = 2.05f;
+constexpr float kChestHeight = 1.35f;
+constexpr float kArrivalDistance = 0.8f;
+constexpr float kAttackRange = 2.2f;
+constexpr float kStride = 0.5f;  // between the samples of a route
+
+std::string Spot(Vec3 point) { return fmt::format("({:.1f}, {:.1f})", point.x, point.z); }
+
+bool Sees(Vec3 from, Vec3 to) {
+    return !Physics::CastRay({from, Normalized(to - from)}, glm::distance(from, to), MaskOf({Layer::Structure, Layer::Floor}));
+}
+
+bool SeesWalker(Vec3 from, Vec3 feet) { return Sees(from, feet + kUp * kChestHeight); }
+
+// The corners, the middles of the edges and the centre.
+std::vector<Vec3> PointsOf(const MapArea& area) {
+    std::vector<Vec3> points;
+    for (const float x : {-0.5f, 0.0f, 0.5f}) {
+        for (const float z : {-0.5f, 0.0f, 0.5f}) points.push_back(area.center + Vec3(x * area.size.x, 0, z * area.size.y));
+    }
+    return points;
+}
+
+std::vector<MapArea> BoxesOf(const MapPath& path) {
+    std::vector<MapArea> boxes{path.spawn};
+    boxes.insert(boxes.end(), path.waypoints.begin(), path.waypoints.end());
+    boxes.push_back(path.end);
+    return boxes;
+}
+
+class Maps : public EngineTest, public testing::WithParamInterface<std::string> {
+protected:
+    Maps() : EngineTest({.width = 160, .height = 90}) {}
+
+    void SetUp() override {
+        const std::string scene = layout.scenes.rbegin()->first;
+        Scenes::Register(scene, [scene](Object& root) { BuildMap(root, scene); });
+        Scenes::Load(scene);
+        host.Run(0.05f);
+    }
+
+    static const NavMesh& Mesh() { return Scenes::FindFirst<NavSurface>()->mesh(); }
+
+    // Points a stride apart along the walk through the middles of the path's boxes.
+    static std::vector<Vec3> RouteOf(const MapPath& path) {
+        std::vector<Vec3> route{path.spawn.center};
+        for (const MapArea& box : BoxesOf(path)) {
+            for (const Vec3 corner : Mesh().FindPath(route.back(), box.center)) {
+                while (glm::distance(route.back(), corner) >= kStride) {
+                    route.push_back(route.back() + Normalized(corner - route.back()) * kStride);
+                }
+            }
+        }
+        return route;
+    }
+
+    static void CheckBoxes(const MapPath& path) {
+        for (const MapArea& box : BoxesOf(path)) {
+            const auto points = PointsOf(box);
+            const auto cutOff = std::ranges::find_if(points, [&](Vec3 point) { return !Mesh().Reaches(path.end.center, point); });
+            EXPECT_TRUE(cutOff == points.end()) << "nobody can walk to " << Spot(*cutOff);
+        }
+        for (const Vec3 point : PointsOf(path.end)) EXPECT_LT(glm::distance(point, kDefensePoint) + kArrivalDistance, kAttackRange);
+
+        const float height = path.allowsGiants ? kGiantHeight : kWalkerHeight;
+        const auto points = PointsOf({path.spawn.center, path.spawn.size + 0.5f});
+        const auto seen = std::ranges::find_if(points, [&](Vec3 point) {
+            return Sees(kPlayerEye, point + kUp * height) || SeesWalker(kPlayerEye, point);
+        });
+        EXPECT_TRUE(seen == points.end()) << "the player sees the spawn box at " << Spot(*seen);
+    }
+
+    static void CheckRoute(const MapPath& path) {
+        const std::vector<Vec3> route = RouteOf(path);
+        const auto inSight = [](Vec3 point) { return SeesWalker(kPlayerEye, point); };
+        const auto firstSeen = std::ranges::find_if(route, inSight);
+        EXPECT_THAT(float(route.size()) * kStride, testing::AllOf(testing::Ge(12), testing::Le(45))) << "its length";
+        EXPECT_LE(float(firstSeen - route.begin()) * kStride, 9) << "metres before it comes into sight";
+        EXPECT_GE(float(std::ranges::count_if(route, inSight)) * kStride, 9) << "metres in sight";
+        EXPECT_TRUE(inSight(path.waypoints[0].center)) << "the first waypoint is hidden";
+
+        const auto behind = std::find_if(firstSeen, route.end(), [](Vec3 point) { return std::abs(YawOf(point)) > 90; });
+        EXPECT_TRUE(behind == route.end()) << "it goes behind the player at " << Spot(*behind);
+        const auto low = std::ranges::find_if(route, [](Vec3 point) { return !Sees(point + kUp * 1.5f, point + kUp * kGiantHeight); });
+        EXPECT_TRUE(!path.allowsGiants || low == route.end()) << "a giant has no headroom at " << Spot(*low);
+    }
+
+    void CheckAims() const {
+        const auto faces = [](float aim, const MapPath& path) { return std::abs(aim - YawOf(path.waypoints[0].center)) < 20; };
+        for (const MapPath& path : layout.paths) {
+            EXPECT_TRUE(std::ranges::any_of(layout.aims, [&](float aim) { return faces(aim, path); }))
+                << "no aim faces " << path.name << ", at " << YawOf(path.waypoints[0].center);
+        }
+        for (const float aim : layout.aims) {
+            EXPECT_TRUE(std::ranges::any_of(layout.paths, [&](const MapPath& path) { return faces(aim, path); }))
+                << "no path lies at the aim " << aim;
+        }
+    }
+
+    void CheckSquadMember(const MapPost& post) const {
+        SCOPED_TRACE("the squad member at " + Spot(post.position));
+        const float ownWidth = glm::degrees(std::atan2(0.45f, glm::length(post.position)));
+        size_t covered = 0;
+        for (const MapPath& path : layout.paths) {
+            const std::vector<Vec3> route = RouteOf(path);
+            const auto hidden = std::ranges::find_if(route, [&](Vec3 point) {
+                return std::abs(YawOf(point) - YawOf(post.position)) < ownWidth && SeesWalker(kPlayerEye, point) &&
+                       glm::length(point) > glm::length(post.position) - 1;
+            });
+            EXPECT_TRUE(hidden == route.end()) << "hides " << path.name << " at " << Spot(*hidden);
+            const auto seen = std::ranges::count_if(route, [&](Vec3 point) { return SeesWalker(post.position + kUp * 1.3f, point); });
+            covered += float(seen) * kStride >= 6;
+        }
+        EXPECT_GE(covered * 3, layout.paths.size() * 2) << "sees only " << covered << " paths";
+    }
+
+    const MapLayout& layout = LayoutOf(GetParam());
+};
+
+TEST_P(Maps, KeepTheRulesOfTheFight) {
+    for (const MapPath& path : layout.paths) {
+        SCOPED_TRACE("the path " + path.name);
+        CheckBoxes(path);
+        CheckRoute(path);
+    }
+    CheckAims();
+    for (const MapPost& post : layout.squad) CheckSquadMember(post);
+    EXPECT_THAT(layout.squad.size(), testing::AllOf(testing::Ge(2), testing::Le(6)));
+    EXPECT_TRUE(layout.longGroups.empty() || layout.longGroups.size() >= layout.shortGroups.size());
+}
+
+TEST_P(Maps, KeepTheBudgetInEveryDirection) {
+    Object& eye = Build([](Object& object) { object.Add<Camera>().fieldOfView = 40; });
+    eye.SetPosition(kPlayerEye);
+    for (const float yaw : {-90.0f, -45.0f, 0.0f, 45.0f, 90.0f}) {
+        eye.SetLocalEuler({0, yaw, 0});
+        host.Draw();
+        EXPECT_THAT(Graphics::statistics.triangles, testing::AllOf(testing::Gt(500), testing::Le(70'000))) << "at " << yaw;
+        EXPECT_LE(Graphics::statistics.drawCalls, 110) << "at " << yaw;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Maps, testing::ValuesIn(MapNames()), [](const auto& map) { return map.param; });
+
+using MapFiles = EngineTest;
+
+TEST_F(MapFiles, AMistakeIsReportedWithItsFileAndEntry) {
+    const struct {
+        const char *pointer, *value, *report;
+    } mistakes[] = {
+        {"/scenery/wrecks/1", R"(["spaceship", 0, 0, 0])", "scenery > wrecks[1]: there is no prop \"spaceship\""},
+        {"/scenery/wrecks/1", R"(["car", 0, 0])", "wrecks[1]: expected 4 values"},
+        {"/scenery/wrecks/1", R"(["car", 0, 0, 0, {"tnit": "#ffffff"}])", "wrecks[1] > tnit: there is no such setting"},
+        {"/scenery/wrecks/1", R"(["car", 0, 0, 0, {"tint": "red"}])", "wrecks[1] > tint: expected a colour"},
+        {"/scenery/wrecks/1", R"(["row", [0], 0, 0, 9, 9])", "wrecks[1][1][0]: expected a number of at least"},
+        {"/scenery/ground/0/1", R"("lava")", "ground[0][1]: there is no surface \"lava\""},
+        {"/paths/bus/spawn", "[900, 0]", "paths > bus > spawn: lies outside"},
+        {"/paths/bus/via", "[]", "paths > bus: \"via\" needs at least one point"},
+        {"/groups/basic/0", R"("sewer")", "groups > basic[0]: there is no path \"sewer\""},
+        {"/groups/full", "[]", "groups > full: a set needs at least one group"},
+        {"/times/noon", "{}", "times > noon: the times are"},
+    };
+    const std::string file = Paths::DataDir() + "/Broken.json";
+    for (const auto& [pointer, value, report] : mistakes) {
+        nlohmann::json document = ReadJsonAsset("maps/ApocalypticCity1_a.json");
+        document[nlohmann::json::json_pointer(pointer)] = nlohmann::json::parse(value);
+        std::ofstream(file) << document;
+        EXPECT_THAT([&] { ReadLayout(file); },
+                    testing::ThrowsMessage<FatalError>(testing::AllOf(testing::HasSubstr("Broken.json"), testing::HasSubstr(report))));
+    }
+}
+
+}  // namespace
+}  // namespace dusk
