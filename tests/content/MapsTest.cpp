@@ -28,7 +28,8 @@ constexpr float kStride = 0.5f;  // between the samples of a route
 std::string Spot(Vec3 point) { return fmt::format("({:.1f}, {:.1f})", point.x, point.z); }
 
 bool Sees(Vec3 from, Vec3 to) {
-    return !Physics::CastRay({from, Normalized(to - from)}, glm::distance(from, to), MaskOf({Layer::Structure, Layer::Floor}));
+    return !Physics::CastRay({from, Normalized(to - from)}, glm::distance(from, to),
+                             MaskOf({Layer::Structure, Layer::Floor}));
 }
 
 bool SeesWalker(Vec3 from, Vec3 feet) { return Sees(from, feet + kUp * kChestHeight); }
@@ -37,7 +38,8 @@ bool SeesWalker(Vec3 from, Vec3 feet) { return Sees(from, feet + kUp * kChestHei
 std::vector<Vec3> PointsOf(const MapArea& area) {
     std::vector<Vec3> points;
     for (const float x : {-0.5f, 0.0f, 0.5f}) {
-        for (const float z : {-0.5f, 0.0f, 0.5f}) points.push_back(area.center + Vec3(x * area.size.x, 0, z * area.size.y));
+        for (const float z : {-0.5f, 0.0f, 0.5f})
+            points.push_back(area.center + Vec3(x * area.size.x, 0, z * area.size.y));
     }
     return points;
 }
@@ -66,7 +68,7 @@ protected:
     static std::vector<Vec3> RouteOf(const MapPath& path) {
         std::vector<Vec3> route{path.spawn.center};
         for (const MapArea& box : BoxesOf(path)) {
-            for (const Vec3 corner : Mesh().FindPath(route.back(), box.center)) {
+            for (const Vec3& corner : Mesh().FindPath(route.back(), box.center)) {
                 while (glm::distance(route.back(), corner) >= kStride) {
                     route.push_back(route.back() + Normalized(corner - route.back()) * kStride);
                 }
@@ -78,10 +80,12 @@ protected:
     static void CheckBoxes(const MapPath& path) {
         for (const MapArea& box : BoxesOf(path)) {
             const auto points = PointsOf(box);
-            const auto cutOff = std::ranges::find_if(points, [&](Vec3 point) { return !Mesh().Reaches(path.end.center, point); });
+            const auto cutOff =
+                std::ranges::find_if(points, [&](Vec3 point) { return !Mesh().Reaches(path.end.center, point); });
             EXPECT_TRUE(cutOff == points.end()) << "nobody can walk to " << Spot(*cutOff);
         }
-        for (const Vec3 point : PointsOf(path.end)) EXPECT_LT(glm::distance(point, kDefensePoint) + kArrivalDistance, kAttackRange);
+        for (const Vec3& point : PointsOf(path.end))
+            EXPECT_LT(glm::distance(point, kDefensePoint) + kArrivalDistance, kAttackRange);
 
         const float height = path.allowsGiants ? kGiantHeight : kWalkerHeight;
         const auto points = PointsOf({path.spawn.center, path.spawn.size + 0.5f});
@@ -100,14 +104,18 @@ protected:
         EXPECT_GE(float(std::ranges::count_if(route, inSight)) * kStride, 9) << "metres in sight";
         EXPECT_TRUE(inSight(path.waypoints[0].center)) << "the first waypoint is hidden";
 
-        const auto behind = std::find_if(firstSeen, route.end(), [](Vec3 point) { return std::abs(YawOf(point)) > 90; });
+        const auto behind =
+            std::find_if(firstSeen, route.end(), [](Vec3 point) { return std::abs(YawOf(point)) > 90; });
         EXPECT_TRUE(behind == route.end()) << "it goes behind the player at " << Spot(*behind);
-        const auto low = std::ranges::find_if(route, [](Vec3 point) { return !Sees(point + kUp * 1.5f, point + kUp * kGiantHeight); });
+        const auto low = std::ranges::find_if(
+            route, [](Vec3 point) { return !Sees(point + kUp * 1.5f, point + kUp * kGiantHeight); });
         EXPECT_TRUE(!path.allowsGiants || low == route.end()) << "a giant has no headroom at " << Spot(*low);
     }
 
     void CheckAims() const {
-        const auto faces = [](float aim, const MapPath& path) { return std::abs(aim - YawOf(path.waypoints[0].center)) < 20; };
+        const auto faces = [](float aim, const MapPath& path) {
+            return std::abs(aim - YawOf(path.waypoints[0].center)) < 20;
+        };
         for (const MapPath& path : layout.paths) {
             EXPECT_TRUE(std::ranges::any_of(layout.aims, [&](float aim) { return faces(aim, path); }))
                 << "no aim faces " << path.name << ", at " << YawOf(path.waypoints[0].center);
@@ -129,7 +137,8 @@ protected:
                        glm::length(point) > glm::length(post.position) - 1;
             });
             EXPECT_TRUE(hidden == route.end()) << "hides " << path.name << " at " << Spot(*hidden);
-            const auto seen = std::ranges::count_if(route, [&](Vec3 point) { return SeesWalker(post.position + kUp * 1.3f, point); });
+            const auto seen =
+                std::ranges::count_if(route, [&](Vec3 point) { return SeesWalker(post.position + kUp * 1.3f, point); });
             covered += float(seen) * kStride >= 6;
         }
         EXPECT_GE(covered * 3, layout.paths.size() * 2) << "sees only " << covered << " paths";
@@ -156,7 +165,8 @@ TEST_P(Maps, KeepTheBudgetInEveryDirection) {
     for (const float yaw : {-90.0f, -45.0f, 0.0f, 45.0f, 90.0f}) {
         eye.SetLocalEuler({0, yaw, 0});
         host.Draw();
-        EXPECT_THAT(Graphics::statistics.triangles, testing::AllOf(testing::Gt(500), testing::Le(70'000))) << "at " << yaw;
+        EXPECT_THAT(Graphics::statistics.triangles, testing::AllOf(testing::Gt(500), testing::Le(70'000)))
+            << "at " << yaw;
         EXPECT_LE(Graphics::statistics.drawCalls, 110) << "at " << yaw;
     }
 }
@@ -186,8 +196,8 @@ TEST_F(MapFiles, AMistakeIsReportedWithItsFileAndEntry) {
         nlohmann::json document = ReadJsonAsset("maps/ApocalypticCity1_a.json");
         document[nlohmann::json::json_pointer(pointer)] = nlohmann::json::parse(value);
         std::ofstream(file) << document;
-        EXPECT_THAT([&] { ReadLayout(file); },
-                    testing::ThrowsMessage<FatalError>(testing::AllOf(testing::HasSubstr("Broken.json"), testing::HasSubstr(report))));
+        EXPECT_THAT([&] { ReadLayout(file); }, testing::ThrowsMessage<FatalError>(testing::AllOf(
+                                                   testing::HasSubstr("Broken.json"), testing::HasSubstr(report))));
     }
 }
 

@@ -80,7 +80,8 @@ ImagePtr DrawPlan(const MapLayout& layout, int width, int height) {
         Vec3 from = path.spawn.center;
         for (const MapArea& stop : stops) {
             plan.Mark(stop.center, stop.size, Rgb(0xF0C020));
-            for (const Vec3 corner : mesh.FindPath(from, stop.center)) plan.Line(std::exchange(from, corner), corner, Rgb(0xC02010));
+            for (const Vec3& corner : mesh.FindPath(from, stop.center))
+                plan.Line(std::exchange(from, corner), corner, Rgb(0xC02010));
         }
     }
     for (const MapPost& post : layout.squad) plan.Mark(post.position, Vec2(0.7f), Rgb(0x20C040));

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "content/maps/Plumes.h"
 #include "content/maps/SlabMesh.h"
+#include "content/templates/Effects.h"
 #include "data/phases/SceneInfo.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavSurface.h"
@@ -66,7 +66,8 @@ void AddProp(Scenery& scenery, const MapProp& prop) {
     const bool hasTintedPart = kit.FindNode(tintedPart) != nullptr;
     const Vec3 tint = ToLinear(prop.tint);
     if (hasTintedPart) scenery.Add(kit, tintedPart, prop.place, tint);
-    if (!hasTintedPart || kit.FindNode(prop.name)) scenery.Add(kit, prop.name, prop.place, hasTintedPart ? Vec3(1) : tint);
+    if (!hasTintedPart || kit.FindNode(prop.name))
+        scenery.Add(kit, prop.name, prop.place, hasTintedPart ? Vec3(1) : tint);
 }
 
 void AddProps(Scenery& scenery, const MapLayout& layout, bool decor) {
@@ -81,18 +82,26 @@ Object& AddAt(Object& parent, std::string name, Vec3 position, Quat rotation = {
     return child;
 }
 
-void AddLamps(Object& parent, const MapLayout& layout, const MapMood& mood) {
+void AddLamps(Object& parent, const MapLayout& layout, float strength) {
+    if (strength <= 0) return;
     for (const MapLamp& lamp : layout.lamps) {
-        // A fire's light is weak against the sun, but never out.
-        const float strength = lamp.isFire ? std::max(mood.lamps, 0.4f) : mood.lamps;
-        if (strength <= 0) continue;
         Light& light = AddAt(parent, "Lamp", lamp.position).Add<Light>();
-        light.kind = lamp.isFire ? Light::Kind::Fire : Light::Kind::Lamp;
+        light.kind = Light::Kind::Lamp;
         light.color = lamp.color;
         light.intensity = lamp.power * strength;
         light.range = lamp.range;
         light.halo = lamp.halo * 2 * strength;
         light.beam = lamp.beam * strength * strength;
+    }
+}
+
+void AddFires(Object& parent, const MapLayout& layout, float lampStrength) {
+    // A fire's light is weak against the sun, but never out.
+    const float strength = Lerp(0.3f, 0.8f, lampStrength);
+    for (const MapPlume& fire : layout.fires) {
+        Light& light = *Effects::AddFire(parent, fire.position, fire.size).GetInChildren<Light>();
+        light.intensity *= strength;
+        light.halo *= strength;
     }
 }
 
@@ -114,7 +123,8 @@ std::shared_ptr<const NavMesh> NavMeshOf(const MapLayout& layout) {
     TriangleMesh geometry;
     for (const auto& [box, kind] : layout.colliders) geometry.AddBox(box.center, box.size, box.rotation);
     geometry.AddBox(kPostCore.center, kPostCore.size);
-    for (const MapPost& post : layout.squad) geometry.AddBox(post.position + kUp * kSquadMemberSize.y / 2.0f, kSquadMemberSize);
+    for (const MapPost& post : layout.squad)
+        geometry.AddBox(post.position + kUp * kSquadMemberSize.y / 2.0f, kSquadMemberSize);
     mesh = std::make_shared<NavMesh>(geometry, NavMeshSettings{.area = layout.walkable});
     return mesh;
 }
@@ -124,7 +134,8 @@ std::vector<Object*> AddPoints(Object& parent, const MapLayout& layout) {
     AddAt(parent, "Point1", Vec3(0));
     std::vector<Object*> squad;
     for (const MapPost& post : layout.squad) {
-        squad.push_back(&AddAt(parent, fmt::format("Point{}", squad.size() + 2), post.position, AroundAxis(kUp, post.yaw)));
+        squad.push_back(
+            &AddAt(parent, fmt::format("Point{}", squad.size() + 2), post.position, AroundAxis(kUp, post.yaw)));
     }
     return squad;
 }
@@ -167,9 +178,9 @@ BuiltMap BuildMap(Object& root, const std::string& sceneName) {
     AddColliders(map.AddChild("Colliders"), layout);
 
     Object& lights = map.AddChild("Lights");
-    AddLamps(lights, layout, mood);
-    for (const MapPlume& fire : layout.fires) AddFlames(AddAt(lights, "Fire", fire.position), fire.size);
-    for (const MapPlume& smoke : layout.smokes) AddSmokeColumn(AddAt(decoration, "Smoke", smoke.position), smoke.size);
+    AddLamps(lights, layout, mood.lamps);
+    AddFires(lights, layout, mood.lamps);
+    for (const MapPlume& smoke : layout.smokes) Effects::AddSmokeColumn(decoration, smoke.position, smoke.size);
 
     Object& sceneInfo = root.AddChild("SceneInfo");
     return {layout, sceneInfo, AddPoints(sceneInfo.AddChild("SoldierPoints"), layout), decoration};

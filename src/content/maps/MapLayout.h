@@ -52,7 +52,6 @@ struct MapLamp {
     float power = 0;
     float halo = 0;  // radius of the glare
     float beam = 0;
-    bool isFire = false;  // burns by day too
 };
 
 struct MapPlume {

@@ -49,8 +49,12 @@ MapBox ReadBox(const LayoutEntry& entry, size_t first, float bottom, float top) 
 // These two read [..., x, y, z, options], in a layout and in a kit's description alike.
 MapLamp ReadLamp(const LayoutEntry& entry, size_t first) {
     const LayoutEntry options = entry.OptionsAfter(first + 3, {"color", "range", "power", "halo", "beam"});
-    return {entry.Triple(first), options.ColourOr("color", Rgb(0xFFC880)), options.PositiveOr("range", 10),
-            options.NumberOr("power", 1.5f), options.NumberOr("halo", 0), options.NumberOr("beam", 0)};
+    return {entry.Triple(first),
+            options.ColourOr("color", Rgb(0xFFC880)),
+            options.PositiveOr("range", 10),
+            options.NumberOr("power", 1.5f),
+            options.NumberOr("halo", 0),
+            options.NumberOr("beam", 0)};
 }
 
 MapPlume ReadPlume(const LayoutEntry& entry, size_t first) {
@@ -175,7 +179,8 @@ private:
         const auto addPiece = [&](float start, float end, float bottom) {
             const auto boxUpTo = [&](float top, float extra) {
                 return MapBox{run.At((start + end) / 2) + kUp * (foot + (bottom + top) / 2),
-                              {thickness + extra, top - bottom, end - start + extra}, AroundAxis(kUp, run.yaw())};
+                              {thickness + extra, top - bottom, end - start + extra},
+                              AroundAxis(kUp, run.yaw())};
             };
             if (end <= start || bottom >= height) return;
             AddSolidSlab(boxUpTo(height, 0), entry, options);
@@ -269,7 +274,7 @@ private:
     }
 
     void Lamp(const LayoutEntry& entry) { layout_.lamps.push_back(ReadLamp(entry, 1)); }
-    void Fire(const LayoutEntry& entry) { AddFire(ReadPlume(entry, 1)); }
+    void Fire(const LayoutEntry& entry) { layout_.fires.push_back(ReadPlume(entry, 1)); }
     void Smoke(const LayoutEntry& entry) { layout_.smokes.push_back(ReadPlume(entry, 1)); }
 
     void AddSlab(const MapBox& box, const LayoutEntry& entry, const LayoutEntry& options) {
@@ -280,16 +285,6 @@ private:
     void AddSolidSlab(const MapBox& box, const LayoutEntry& entry, const LayoutEntry& options) {
         AddSlab(box, entry, options);
         layout_.colliders.push_back({box, Kind::solid});
-    }
-
-    void AddFire(const MapPlume& fire) {
-        layout_.fires.push_back(fire);
-        layout_.lamps.push_back({.position = fire.position + kUp * (0.3f + fire.size * 0.5f),
-                                 .color = Rgb(0xFF8C3C),
-                                 .range = 5 + 4 * fire.size,
-                                 .power = 2,
-                                 .halo = 0.6f + 1.4f * fire.size,
-                                 .isFire = true});
     }
 
     static std::vector<LayoutEntry> Names(const LayoutEntry& entry) {
@@ -323,7 +318,8 @@ private:
         const PropNotes& notes = NotesOf(name, entry);
         const Quat rotation = FromEuler(pose.euler);
         const auto placed = [&](Vec3 local) { return pose.position + rotation * (local * pose.scale); };
-        layout_.props.push_back({notes.kit, name, Compose(pose.position, rotation, pose.scale), pose.tint, pose.isDecor});
+        layout_.props.push_back(
+            {notes.kit, name, Compose(pose.position, rotation, pose.scale), pose.tint, pose.isDecor});
         // Decoration comes and goes with the quality, so it may change neither the fight nor the light.
         if (pose.isDecor) return;
 
@@ -336,8 +332,9 @@ private:
             lamp.position = placed(lamp.position);
             layout_.lamps.push_back(lamp);
         }
-        for (const MapPlume& fire : notes.contents.fires) AddFire({placed(fire.position), fire.size});
-        for (const MapPlume& smoke : notes.contents.smokes) layout_.smokes.push_back({placed(smoke.position), smoke.size});
+        for (const MapPlume& fire : notes.contents.fires) layout_.fires.push_back({placed(fire.position), fire.size});
+        for (const MapPlume& smoke : notes.contents.smokes)
+            layout_.smokes.push_back({placed(smoke.position), smoke.size});
     }
 
     MapLayout& layout_;

@@ -1,10 +1,12 @@
 #include "content/maps/SlabMesh.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "content/maps/LayoutEntry.h"
 #include "content/maps/MapLayout.h"
 #include "platform/core/Paths.h"
+#include "platform/render/Srgb.h"
 
 namespace dusk {
 namespace {
@@ -27,7 +29,9 @@ struct Occluder {
     glm::mat3 toLocal;
     float reach;
 
-    float DistanceTo(Vec3 point) const { return glm::length(glm::max(glm::abs(toLocal * (point - center)) - half, 0.0f)); }
+    float DistanceTo(Vec3 point) const {
+        return glm::length(glm::max(glm::abs(toLocal * (point - center)) - half, 0.0f));
+    }
 };
 
 float TileSize(const std::string& surface) {
@@ -40,7 +44,10 @@ Side SideOf(const MapBox& box, Vec3 normal) {
     const Vec3 up = normal.y == 0 ? kUp : kForward;
     const Vec3 across = glm::cross(normal, up);
     const Vec3 half = box.size * 0.5f;
-    return {box.center + box.rotation * (normal * half), box.rotation * normal, box.rotation * across, box.rotation * up,
+    return {box.center + box.rotation * (normal * half),
+            box.rotation * normal,
+            box.rotation * across,
+            box.rotation * up,
             {glm::length(across * half), glm::length(up * half)}};
 }
 
@@ -52,8 +59,9 @@ std::vector<Occluder> OccludersOf(const Side& side, const MapLayout& layout) {
         const auto extent = [&, half = box.size * 0.5f](Vec3 axis) { return glm::dot(glm::abs(toLocal * axis), half); };
         const Vec3 offset = box.center - side.center;
         const float height = glm::dot(offset, side.normal) + extent(side.normal);
-        const bool isBeside = std::abs(glm::dot(offset, side.across)) > side.half.x + extent(side.across) + kLongestShade ||
-                              std::abs(glm::dot(offset, side.up)) > side.half.y + extent(side.up) + kLongestShade;
+        const bool isBeside =
+            std::abs(glm::dot(offset, side.across)) > side.half.x + extent(side.across) + kLongestShade ||
+            std::abs(glm::dot(offset, side.up)) > side.half.y + extent(side.up) + kLongestShade;
         if (height < 0.3f || isBeside) continue;
         const float reach = std::min({height * 0.9f, std::max(box.size.x, box.size.z) + 0.2f, kLongestShade});
         occluders.push_back({box.center, box.size * 0.5f, toLocal, reach});
@@ -72,7 +80,8 @@ float Openness(Vec3 point, const std::vector<Occluder>& occluders) {
 
 // Broad light and dark patches, which hide that a texture repeats.
 float Mottling(Vec3 p) {
-    return 0.88f + 0.12f * std::sin(p.x * 0.53f + 2 * std::sin(p.z * 0.31f) + p.y) * std::sin(p.z * 0.47f + 2 * std::sin(p.x * 0.27f));
+    return 0.88f + 0.12f * std::sin(p.x * 0.53f + 2 * std::sin(p.z * 0.31f) + p.y) *
+                       std::sin(p.z * 0.47f + 2 * std::sin(p.x * 0.27f));
 }
 
 // Where to cut a side along one axis, from -half to half. `eye` is the player's place along that axis.
@@ -123,14 +132,14 @@ void AddSide(MeshPart& part, const Side& side, const std::string& surface, Color
 MeshPtr MakeSlabMesh(const MapLayout& layout) {
     std::map<std::string, MeshPart> bySurface;
     for (const MapSlab& slab : layout.slabs) {
-        for (const Vec3 normal : {kUp, -kUp, kRight, -kRight, kForward, -kForward}) {
+        for (const Vec3& normal : {kUp, -kUp, kRight, -kRight, kForward, -kForward}) {
             const std::string& surface = normal.y != 0 ? slab.surface : slab.sideSurface;
             AddSide(bySurface[surface], SideOf(slab.box, normal), surface, slab.tint, layout);
         }
     }
     std::vector<MeshPart> parts;
     for (auto& [surface, part] : bySurface) {
-        part.material.colorMap = Texture::FromFile(Paths::Asset("images/surfaces/" + surface + ".png"));
+        part.material.colorMap = Image::Load("images/surfaces/" + surface + ".png");
         parts.push_back(std::move(part));
     }
     return Mesh::Make(std::move(parts));

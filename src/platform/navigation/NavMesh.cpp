@@ -55,6 +55,10 @@ Owned<rcCompactHeightfield> FindOpenSpace(rcContext& context, const TriangleMesh
     Vec3 low;
     Vec3 high;
     rcCalcBounds(vertices, vertexCount, &low.x, &high.x);
+    if (const auto& area = settings.area) {
+        low = {area->x, low.y, area->y};
+        high = {area->max().x, high.y, area->max().y};
+    }
     low.y -= kCellHeight / 2;
     high.y += settings.height;
     int width = 0;

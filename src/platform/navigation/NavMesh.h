@@ -20,6 +20,7 @@ struct NavMeshSettings {
     float climb = 0.35f;
     float maxSlope = 40;  // degrees
     float cellSize = 0.25f;
+    std::optional<Rect> area{};  // in x and z; none bakes all of the geometry
 };
 
 // The walkable surface of a map. Never changes once baked, so scenes of one layout can share it.
