@@ -11,7 +11,7 @@ target_compile_definitions(common_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FO
 
 # What only the platform layer sees.
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-  sdl2 glesv2 bullet openal tinygltf stb freetype2 fontconfig pugixml libcrypto libcurl)
+  sdl2 glesv2 bullet openal tinygltf stb freetype2 fontconfig pugixml openssl libcurl)
 find_path(RECAST_INCLUDE_DIR DetourCrowd.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(platform_libraries INTERFACE)
 target_include_directories(platform_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})

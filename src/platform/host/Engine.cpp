@@ -11,13 +11,14 @@
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
+#include "platform/services/Services.h"
 
 namespace dusk {
 
 void Engine::Step(float realDelta) {
     Time::Advance(realDelta);
     InputFeed::BeginFrame();
-    // service answers
+    Services::DeliverAnswers();
 
     Scenes::RunDueLoads();
     Lifecycle::RunStarts();

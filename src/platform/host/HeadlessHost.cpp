@@ -12,6 +12,7 @@
 #include "platform/host/GlWindow.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/Http.h"
 
 namespace dusk {
 
@@ -35,7 +36,9 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::Step() {
-    if (!Process::isQuitting) Engine::Step(kFrameTime);
+    if (Process::isQuitting) return;
+    Http::AwaitNews(kFrameTime);  // or every wait of the game would be over before a server could answer
+    Engine::Step(kFrameTime);
 }
 
 void HeadlessHost::Run(float seconds) {

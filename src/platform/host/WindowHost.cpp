@@ -19,6 +19,7 @@
 #include "platform/host/WindowEvents.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/Desktop.h"
 
 namespace dusk {
 namespace {
@@ -102,6 +103,7 @@ int RunInWindow(int argc, char** argv, const std::function<void()>& registerCont
                           Screen::height);
     SDL_SetWindowMinimumSize(window.handle(), 640, 360);
     SetIcon(window.handle());
+    Desktop::isConnected = true;
     SDL_GL_SetSwapInterval(1);
     if (!Audio::OpenSpeakers()) Log::Info("duskhold: there is no sound device, so the game is silent");
 
