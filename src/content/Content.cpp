@@ -1,8 +1,8 @@
 #include "content/Content.h"
 
+#include "content/scenes/StartUpScenes.h"
 #include "content/templates/Soldiers.h"
 #include "content/templates/Weapons.h"
-#include "platform/scene/Scenes.h"
 
 namespace dusk {
 
@@ -12,7 +12,7 @@ void RegisterContent() {
     RegisterSoldierTemplates();
 
     // Scenes.
-    Scenes::Register(kFirstScene, [](Object&) {});
+    RegisterStartUpScenes();
 }
 
 }  // namespace dusk

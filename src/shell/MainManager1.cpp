@@ -48,8 +48,7 @@ Routine MainManager1::ProcInit() {
 }
 
 Routine MainManager1::ProcSetData() {
-    const bool isKorean = Device::language == SystemLanguage::korean;
-    LanguageData1::currLanguage = isKorean ? LanguageData1::kKorean : LanguageData1::kEnglish;
+    LanguageData1::currLanguage = LanguageData1::OfSystem();
     isMobile = Device::inputMode == InputMode::touch;
     isMobileTestPC = !isMobile;
     boardID_HighScore1 = Settings::Text("leaderboards.score");
@@ -70,9 +69,9 @@ void MainManager1::ProcError(const std::exception& ex) {
     m_loadFailure = true;
     Log::Info(std::string("start-up failed: ") + ex.what());
 
-    PopupUI1* popup = MessageManager::popup1();
-    popup->m_notClose = true;  // there is nothing behind it to go back to
-    popup->ShowPopup(ex.what(), "button_exit_game1", "", [](PopupUI1::ResultEnum result) {
+    PopupUI1& popup = MessageManager::popup1();
+    popup.m_notClose = true;  // there is nothing behind it to go back to
+    popup.ShowPopup(ex.what(), "button_exit_game1", "", [](PopupUI1::ResultEnum result) {
         if (result != PopupUI1::ResultEnum::confirm) return;
         Process::Quit();  // first, since the failure may have been a save
         PersistentData::SaveBasicData();

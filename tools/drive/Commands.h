@@ -6,6 +6,11 @@ class Driver;
 
 // The families of commands, one file each.
 void DefineHostCommands(Driver& driver);
+void DefineShellCommands(Driver& driver);
 void DefineUiCommands(Driver& driver);
+
+// Runs until the player is loaded. SkipTutorial then also ends any tutorial.
+void FinishStartUp(Driver& driver);
+void SkipTutorial(Driver& driver);
 
 }  // namespace dusk

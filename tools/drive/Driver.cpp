@@ -95,6 +95,7 @@ Driver::Driver(const HeadlessOptions& options, const std::string& firstScene) : 
         for (const auto& describe : stateParts_) describe(state);
     });
     DefineHostCommands(*this);
+    DefineShellCommands(*this);
     DefineUiCommands(*this);
 }
 

@@ -141,6 +141,25 @@ constexpr TextRow kTexts[] = {
     {"label_you_got_money1", "You've got {0} cash.", " {0} 캐쉬 지급 완료"},
     {"label_you_got_gold1_money1", "You've got {0} gold and {1} cash.", " {0} 골드, {1} 캐쉬 지급 완료"},
     {"label_expire_offwall", "", ""},
+
+    // The loading screen, and what stands in for a phone's services.
+    {"label_loading", "Loading", "불러오는 중"},
+    {"note_shared", "Copied to the clipboard. Paste it wherever you like.", "클립보드에 복사했습니다. 원하는 곳에 붙여 넣으세요."},
+    {"note_not_shared", "The clipboard is not available.", "클립보드를 사용할 수 없습니다."},
+    {"note_no_link", "No address is set for this link.", "이 링크의 주소가 설정되지 않았습니다."},
+    {"note_bad_link", "That link could not be opened.", "링크를 열 수 없습니다."},
+    {"advert_title", "Advert Break", "광고 시간"},
+    {"advert_note", "This card stands in for an advert.\nWait a moment to earn the reward.", "광고 대신 표시되는 화면입니다.\n잠시 기다리면 보상을 받습니다."},
+    {"advert_skip", "Skip", "건너뛰기"},
+    {"boards_title", "Leaderboards", "순위표"},
+    {"boards_note", "Your best results on this computer.", "이 컴퓨터에서 세운 최고 기록입니다."},
+    {"boards_empty", "No result yet", "아직 기록이 없습니다"},
+    {"board_score", "Total Score", "총 점수"},
+    {"board_level", "Level", "레벨"},
+    {"board_cityScore", "City: Best Score", "도시: 최고 점수"},
+    {"board_cityWave", "City: Best Wave", "도시: 최고 웨이브"},
+    {"board_airportScore", "Airport: Best Score", "공항: 최고 점수"},
+    {"board_airportWave", "Airport: Best Wave", "공항: 최고 웨이브"},
 };
 // clang-format on
 

@@ -18,7 +18,7 @@ namespace {
 TEST(Core, EulerAnglesApplyRollThenPitchThenYawAndComeBack) {
     EXPECT_LT(glm::distance(FromEuler({90, 0, 0}) * kForward, -kUp), 1e-5f) << "positive pitch looks down";
     EXPECT_LT(glm::distance(FromEuler({0, 90, 90}) * kRight, kUp), 1e-5f);
-    for (const Vec3 angles : {Vec3(10, 200, 30), Vec3(300, 45, 350), Vec3(90, 120, 0)}) {
+    for (const Vec3& angles : {Vec3(10, 200, 30), Vec3(300, 45, 350), Vec3(90, 120, 0)}) {
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f);
     }
     EXPECT_NEAR(ToEuler(TurnBetween(kForward, -kForward)).y, 180, 1e-3f) << "an about-turn stays upright";
@@ -56,7 +56,8 @@ TEST(Core, ABadSettingsFileIsRefusedByName) {
     const std::string file = folder / "mine.json";
     for (const char* text : {"{", "[]", R"({"remoteSettingsUrl": 5})", R"({"saveTable": {"iv": null}})"}) {
         std::ofstream(file) << text;
-        EXPECT_THAT([&] { Settings::Load(file); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(file))) << text;
+        EXPECT_THAT([&] { Settings::Load(file); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(file)))
+            << text;
     }
 }
 
