@@ -28,7 +28,7 @@ def under_hand(handguard, y, z, piece="Gun"):
 
 def upright_hand(solids, y, z, piece="Gun", along=76):
     """The left hand round a foregrip or a magazine."""
-    return grasp(piece, LEFT, solids, (0, y, z), (0.05, 1, 0.08), (-1, 0, 0), (22, y - 4, z + 38), along=along)
+    return grasp(piece, LEFT, solids, (0, y, z), (0.05, 1, 0.08), (-1, 0, 0), (24, y + 22, z + 36), along=along)
 
 
 def flat_hand(solids, centre, piece):

@@ -46,11 +46,11 @@ def add_surface(surface, material):
 
 def shop_picture(name, surfaces):
     scene = blender.reset_scene()
-    scene.world.color = (0.75, 0.77, 0.85)
+    scene.world.color = (0.9, 0.92, 1)
     material = worn_material()
     for surface in surfaces:
         add_surface(surface, material)
-    blender.add_sun((0.8, 0.3, 1), 4.2, (1, 0.95, 0.88))
+    blender.add_sun((0.8, 0.3, 1), 5.4, (1, 0.95, 0.88))
     blender.add_sun((-0.5, -0.5, 0.8), 5, (0.75, 0.87, 1))
     blender.add_sun((0.6, -0.5, -0.7), 1.6, (1, 0.6, 0.35))
     camera = blender.add_camera((3, 0.6, 0.5), (0, 0, 0), ortho_width=1)

@@ -13,7 +13,7 @@ from common.blender import linear, mix
 
 STRIP_LENGTH, STRIP_HEIGHT = 260, 120  # millimetres that one strip of the wear texture covers
 OCCLUSION_REACH = 45
-FAR_TRIANGLES = 500
+FAR_TRIANGLES = 580
 
 
 @dataclass

@@ -32,7 +32,7 @@ def scratches(count):
 
 def scratched():
     chips = np.clip((noise(2.2, 1.4) + noise(14) * 0.6 - 2.5) * 4, 0, 1)
-    return noise(18, 0.7) * 0.009 - grime() * 0.085 + scratches(130) * 0.19 + chips * 0.2
+    return noise(18, 0.7) * 0.009 - grime() * 0.11 + scratches(190) * 0.19 + chips * 0.2
 
 
 def grained():
@@ -41,7 +41,7 @@ def grained():
 
 
 def stippled():
-    return noise(0.7) * 0.022 + noise(9) * 0.014 - grime() * 0.06 + 0.01
+    return noise(0.7) * 0.022 + noise(9) * 0.014 - grime() * 0.085 + 0.01
 
 
 def woven():
