@@ -5,6 +5,7 @@ namespace dusk {
 class Driver;
 
 // The families of commands, one file each.
+void DefineDataCommands(Driver& driver);
 void DefineHostCommands(Driver& driver);
 void DefineShellCommands(Driver& driver);
 void DefineUiCommands(Driver& driver);

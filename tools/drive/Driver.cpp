@@ -94,6 +94,7 @@ Driver::Driver(const HeadlessOptions& options, const std::string& firstScene) : 
         state["errors"] = Log::uncaughtCount;
         for (const auto& describe : stateParts_) describe(state);
     });
+    DefineDataCommands(*this);
     DefineHostCommands(*this);
     DefineShellCommands(*this);
     DefineUiCommands(*this);
