@@ -10,12 +10,17 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Strings.h"
+#include "play/enemies/EnemyAttack.h"
+#include "play/enemies/EnemyHealth.h"
+#include "play/enemies/EnemyMovement.h"
+#include "play/session/PlayerHealth.h"
 
 namespace dusk {
 namespace {
 
 constexpr const char* kWeaponsFile = "data/weapons.json";
 constexpr const char* kSoldiersFile = "data/soldiers.json";
+constexpr const char* kEnemiesFile = "data/enemies.json";
 
 const nlohmann::json& Table(const std::string& file) {
     static std::map<std::string, nlohmann::json> tables;
@@ -56,11 +61,29 @@ WeaponInfo::ProjectileTypeEnum ReadProjectileType(const Entry& entry) {
     entry.Fail("projectileType", "it must be bullet, grenade or rocket");
 }
 
+// Each kind of strike has its sound and its marks on the screen.
+void ReadStrikes(const Entry& entry, EnemyAttack& attack) {
+    std::vector<std::string> strikes;
+    entry.Read("strikes", strikes);
+    if (strikes.empty()) entry.Fail("strikes", "it must list at least one");
+    for (const std::string& strike : strikes) {
+        attack.m_attackClips.push_back(SoundClip::Load("sounds/enemies/strike_" + strike + ".ogg"));
+        if (strike == "bite" || strike == "dog") {
+            attack.m_attackScreenIdxs.push_back(HitOverlay::kBite);
+        } else {
+            attack.m_attackScreenIdxs.push_back(HitOverlay::kClawLeft);
+            attack.m_attackScreenIdxs.push_back(HitOverlay::kClawRight);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> AuthoredWeaponKeys() { return KeysOf(kWeaponsFile); }
 
 std::vector<std::string> AuthoredSoldierKeys() { return KeysOf(kSoldiersFile); }
+
+std::vector<std::string> AuthoredEnemyNames() { return KeysOf(kEnemiesFile); }
 
 void FillWeaponInfo(WeaponInfo& info, const std::string& modelKey) {
     const Entry entry{kWeaponsFile, modelKey};
@@ -106,6 +129,20 @@ void FillSoldierInfo(SoldierInfo& info, const std::string& soldierKey) {
 
     info.m_soldierImage = Image::Load("images/squad/" + soldierKey + ".png");
     info.m_soldierImage1 = Image::Load("images/squad/" + soldierKey + "_hud.png");
+}
+
+void FillEnemy(EnemyHealth& health, EnemyMovement& movement, EnemyAttack& attack, const std::string& name) {
+    const Entry entry{kEnemiesFile, name};
+    entry.Read("health", health.m_startingHealth);
+    entry.Read("score", health.m_scoreValue);
+    entry.Read("headShotRate", health.m_HeadShotRate);
+    entry.Read("turnsWhenHit", health.m_IsRotateByHit);
+    entry.Read("speed", movement.m_basicSpeed);
+    entry.Read("speedUp", movement.m_speedUpRate);
+    entry.Read("hitPause", movement.m_hitPauseWlakTime);
+    entry.Read("damage", attack.m_attackDamage);
+    entry.Read("attackEvery", attack.m_timeBetweenAttacks);
+    ReadStrikes(entry, attack);
 }
 
 }  // namespace dusk

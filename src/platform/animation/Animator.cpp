@@ -5,7 +5,7 @@
 namespace dusk {
 
 void Animator::SetController(AnimatorControllerPtr controller) {
-    controller_ = std::move(controller);
+    controller_ = controller ? std::make_shared<AnimatorController>(controller->WithClips(ownClips)) : nullptr;
     Rebind();
 }
 

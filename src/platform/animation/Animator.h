@@ -22,6 +22,8 @@ public:
     float speed = 1;
     // Writes the nodes every frame: for a character whose bones, or what they hold, the game reads directly.
     bool alwaysPosed = false;
+    // Clips made for this very body. They stand in for those of the same names in any controller set later.
+    std::vector<ClipPtr> ownClips;
     // Raised with a cue's name as the current state passes it.
     Event<const std::string&> onCue;
 

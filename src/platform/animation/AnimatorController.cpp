@@ -21,9 +21,27 @@ AnimatorController::AnimatorController(std::vector<AnimatorState> states,
         if (!described.clip) throw std::invalid_argument("The animator state \"" + described.name + "\" has no clip");
         State& state = states_.emplace_back(State{std::move(described)});
         if (!state.speedParameter.empty()) state.speedIndex = FindOrAdd(parameters_, state.speedParameter);
-        for (const ClipTrack& track : state.clip->tracks) state.trackNodes.push_back(FindOrAdd(nodes_, track.node));
     }
     for (const AnimatorTransition& transition : transitions) AddTransition(transition);
+    IndexNodes();
+}
+
+AnimatorController AnimatorController::WithClips(const std::vector<ClipPtr>& clips) const {
+    AnimatorController copy = *this;
+    for (State& state : copy.states_) {
+        const auto own = std::ranges::find(clips, state.clip->name, &Clip::name);
+        if (own != clips.end()) state.clip = *own;
+    }
+    copy.IndexNodes();
+    return copy;
+}
+
+void AnimatorController::IndexNodes() {
+    nodes_.clear();
+    for (State& state : states_) {
+        state.trackNodes.clear();
+        for (const ClipTrack& track : state.clip->tracks) state.trackNodes.push_back(FindOrAdd(nodes_, track.node));
+    }
 }
 
 void AnimatorController::AddTransition(const AnimatorTransition& transition) {

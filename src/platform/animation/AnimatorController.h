@@ -52,6 +52,9 @@ public:
     // Throws when a state has no clip or a transition names no state.
     AnimatorController(std::vector<AnimatorState> states, const std::vector<AnimatorTransition>& transitions);
 
+    // The same machine, playing these clips in place of its own of the same names.
+    AnimatorController WithClips(const std::vector<ClipPtr>& clips) const;
+
 private:
     friend class Animator;
 
@@ -74,6 +77,7 @@ private:
         std::vector<Exit> exits{};
     };
 
+    void IndexNodes();
     void AddTransition(const AnimatorTransition& transition);
     int StateIndex(const std::string& name) const;
 
