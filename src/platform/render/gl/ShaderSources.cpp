@@ -92,8 +92,11 @@ Shading Shade(vec3 position, vec3 normal) {
                  * (gloss * (0.05 + 0.14 * finish.y + 0.3 * grazing * grazing));
 #endif
 #ifdef ACCENTED
-    result.diffuse += rimLight.w * (0.3 + 0.7 * facing) + rimLight.rgb * (2.0 * finish.z * grazing);
-    result.shine += rimLight.rgb * (finish.z * grazing * grazing * (0.16 + 0.12 * normal.y));
+    // Far characters need the help; near ones look better in the light of the place.
+    float help = 0.45 + min(range / 45.0, 0.55);
+    float fill = max(facing * 0.75 + normal.y * 0.45, 0.1) * rimLight.w;
+    result.diffuse += (vec3(0.9, 1.0, 1.1) * fill + rimLight.rgb * (1.5 * finish.z * grazing)) * help;
+    result.shine += rimLight.rgb * (finish.z * help * grazing * grazing * (0.14 + 0.1 * normal.y));
     range *= 1.0 - 0.3 * finish.z;
 #endif
 
