@@ -9,7 +9,7 @@ namespace dusk {
 class Light : public Listed<Light> {
 public:
     enum class Kind {
-        Flash,  // may move and change; only the two that matter most to a frame are drawn
+        Flash,  // may move and change; the six that matter most to a frame are drawn
         Lamp,   // fixed, and baked into a map, so that any number cost the same; shines downwards from up to 16 m
         Fire,   // a lamp that shines upwards too, and flickers
     };
@@ -17,7 +17,7 @@ public:
     Kind kind = Kind::Flash;
     Color color{1, 0.78f, 0.5f, 1};
     float intensity = 2;  // at its brightest spot; 1 shows a surface in its own colour
-    float range = 10;     // metres; of a lamp or fire, the radius of its pool (at most 16)
+    float range = 10;     // metres; the radius of its pool (at most 16)
     float halo = 0;       // diameter in metres of the glow round it
     float beam = 0;       // opacity, 0 to 1, of a cone of lit mist from it down to y = 0
 };

@@ -9,8 +9,11 @@ namespace {
 
 constexpr int kSectorCount = SceneryBatch::kSectorCount;
 constexpr float kSectorAngle = 2 * kPi / kSectorCount;
-constexpr float kNearRadius = 18;
-constexpr float kMiddleRadius = 50;
+constexpr float kNearRadius = 30;
+constexpr float kPixelsPerRadian = 1000;  // 720 rows at 40 degrees
+constexpr float kFinePixels = 70;
+constexpr float kSpeckPixels = 0.5f;
+constexpr float kFineReach = 2.5f;   // metres; light and shadow may change along anything longer
 constexpr float kWideRatio = 0.15f;  // of a triangle's reach to its distance
 
 using Triangle = std::array<Vec3, 3>;  // relative to the viewpoint
@@ -58,13 +61,17 @@ int Classify(const Triangle& triangle, bool doubleSided) {
 
     const Vec2 center{(a.x + b.x + c.x) / 3, (a.z + b.z + c.z) / 3};
     const float distance = glm::length(center);
+    float reach = 0;
     for (Vec3 corner : triangle) {
-        const bool fits = glm::distance(Vec2{corner.x, corner.z}, center) < kWideRatio * distance;
-        if (!fits) return SceneryBatch::kWide * kSectorCount;
+        if (glm::distance(Vec2{corner.x, corner.z}, center) >= kWideRatio * distance)
+            return SceneryBatch::kWide * kSectorCount;
+        reach = std::max(reach, glm::distance(corner, (a + b + c) / 3.f));
     }
-    const int ring = distance < kNearRadius     ? SceneryBatch::kNear
-                     : distance < kMiddleRadius ? SceneryBatch::kMiddle
-                                                : SceneryBatch::kFar;
+    const float pixels =
+        std::abs(glm::dot(normal, a)) / 2 / (distance * distance * distance) * kPixelsPerRadian * kPixelsPerRadian;
+    int ring = distance < kNearRadius ? SceneryBatch::kNear : SceneryBatch::kFar;
+    if (pixels < kFinePixels && reach < std::max(kFineReach, distance * 0.04f)) ring = SceneryBatch::kFine;
+    if (pixels < kSpeckPixels) ring = SceneryBatch::kSpecks;
     // The seam lies at -z, behind a player who faces +z.
     const int sector = int(std::atan2(center.x, center.y) / kSectorAngle + kSectorCount / 2.f);
     return ring * kSectorCount + std::clamp(sector, 0, kSectorCount - 1);

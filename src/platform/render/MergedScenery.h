@@ -15,8 +15,9 @@ struct SceneryBatch {
     enum Ring {
         kNear,
         kWide,  // triangles too large for a sector; never culled
-        kMiddle,
         kFar,
+        kFine,        // triangles of a few pixels, at any distance: light at their corners is enough
+        kSpecks,      // those of less than half a pixel, which low quality does without
         kTurnedAway,  // faces that cannot be seen from the viewpoint
         kRingCount,
     };

@@ -5,8 +5,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Model.h"
 #include "platform/render/gl/Finisher.h"
-#include "platform/render/gl/FrameConstants.h"
-#include "platform/render/gl/ShadowMap.h"
+#include "platform/render/gl/Lighting.h"
 #include "platform/render/gl/Sky.h"
 #include "platform/render/gl/SpriteGatherer.h"
 #include "platform/render/gl/SurfacePainter.h"
@@ -72,24 +71,27 @@ struct Shot {
     Lens lens;
     Lens firstPersonLens;
     const Environment& environment;
-    float flicker;
     std::vector<gl::VisibleMesh> meshes;
     std::vector<const gl::SceneryCopy*> sceneries;
 };
 
 class Renderer {
 public:
-    Renderer() { glGenBuffers(1, &constants_); }
-
     void Draw(const Camera& camera, GLuint screen, glm::ivec2 screenSize) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         const Shot shot = Compose(camera, float(screenSize.x) / float(screenSize.y));
-        PrepareLight(shot);
+        lighting_.Prepare(shot.environment, shot.lens, shot.sceneries, pictures_);
         Graphics::statistics = {};
 
         const bool smooth = !Graphics::IsLowQuality();
         const glm::ivec2 size{Vec2{screenSize} * std::clamp(Graphics::renderScale, 0.1f, 1.f) + 0.5f};
+        if (!smooth && size == screenSize && !camera.object().Get<ImageEffect>()) {
+            glBindFramebuffer(GL_FRAMEBUFFER, screen);
+            glViewport(0, 0, size.x, size.y);
+            return DrawScene(shot);
+        }
+
         const gl::Target::Shape shape{glm::max(size, 1), true, smooth ? abilities_.samples : 0};
         if (!target_ || target_->shape() != shape) target_.emplace(shape);
         target_->Bind();
@@ -113,8 +115,7 @@ private:
         Shot shot{
             .lens = {view, camera.fieldOfView, widthOverHeight, camera.nearPlane, camera.farPlane},
             .firstPersonLens = {view, FirstPerson::kFieldOfView, widthOverHeight, kFirstPersonNear, kFirstPersonFar},
-            .environment = environments.empty() ? defaultEnvironment_ : *environments.back(),
-            .flicker = gl::Flicker()};
+            .environment = environments.empty() ? defaultEnvironment_ : *environments.back()};
         shot.meshes = VisibleMeshes(shot.lens);
         for (const Scenery* scenery : ActiveSet<Scenery>::All()) {
             shot.sceneries.push_back(
@@ -123,24 +124,8 @@ private:
         return shot;
     }
 
-    void PrepareLight(const Shot& shot) {
-        const Atmosphere& air = shot.environment.atmosphere;
-        const bool sunny = air.sunLight != Vec3{0};
-        shadows_.Update(sunny ? shot.sceneries : decltype(shot.sceneries){}, air.ToSun(), shot.environment.shadowRadius,
-                        pictures_);
-        lamps_.Update(gl::ShownLamps());
-        shadows_.Bind();
-        lamps_.Bind();
-
-        gl::FrameConstants constants(air, shot.lens, shot.flicker);
-        constants.toShadowMap = shadows_.mapping();
-        constants.toLampMap = lamps_.mapping();
-        glBindBufferBase(GL_UNIFORM_BUFFER, 0, constants_);
-        glBufferData(GL_UNIFORM_BUFFER, sizeof constants, &constants, GL_STREAM_DRAW);
-    }
-
     void DrawScene(const Shot& shot) {
-        const Atmosphere& air = shot.environment.atmosphere;
+        const Atmosphere& air = lighting_.air();
         glClearColor(air.fogColor.r, air.fogColor.g, air.fogColor.b, 1);
         glDepthMask(true);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -149,21 +134,30 @@ private:
         DrawMeshes(shot, true, Pass::Solid);
 
         glDepthRangef(kFirstPersonDepth, 1);
-        for (int ring = 0; ring < SceneryBatch::kRingCount; ++ring) DrawScenery(shot, ring, Pass::Solid);
-        if (air.hasSky) sky_.Draw(air, shot.lens);
-        // A CPU rasteriser can now fill the scenery on its other threads while this one sets up the characters.
-        if (abilities_.software) glFlush();
+        for (int ring = 0; ring < SceneryBatch::kRingCount; ++ring) {
+            DrawScenery(shot, ring, Pass::Solid);
+            if (ring == SceneryBatch::kFar && air.hasSky) sky_.Draw(air, shot.lens);
+            if (ring != SceneryBatch::kNear) HandOver();
+        }
         DrawMeshes(shot, false, Pass::Solid);
         for (int ring = SceneryBatch::kRingCount - 1; ring >= 0; --ring) DrawScenery(shot, ring, Pass::Blended);
         DrawMeshes(shot, false, Pass::Blended);
-        GathererFor(shot, shot.lens).GatherWorld(shot.firstPersonLens);
+        gl::SpriteGatherer{sprites_, pictures_, shot.lens, lighting_}.GatherWorld(shot.firstPersonLens);
         sprites_.Draw(shot.lens);
 
         glDepthRangef(0, kFirstPersonDepth);
         DrawMeshes(shot, true, Pass::Blended);
-        GathererFor(shot, shot.firstPersonLens).GatherAttached(true);
+        gl::SpriteGatherer{sprites_, pictures_, shot.firstPersonLens, lighting_}.GatherAttached(true);
         sprites_.Draw(shot.firstPersonLens);
+
         glDepthRangef(0, 1);
+        for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+    }
+
+    // A CPU rasteriser sets up triangles on this thread and fills them on its others, but only once it is told to. The
+    // large triangles go first, so that those threads are busy while this one works through the many small ones.
+    void HandOver() const {
+        if (abilities_.software) glFlush();
     }
 
     void DrawScenery(const Shot& shot, int ring, Pass pass) {
@@ -181,18 +175,12 @@ private:
         }
     }
 
-    gl::SpriteGatherer GathererFor(const Shot& shot, const Lens& lens) {
-        return {sprites_, pictures_, lens, shot.environment.atmosphere, lamps_, shot.flicker};
-    }
-
     const gl::Abilities abilities_ = gl::Abilities::Probe();
     const Environment defaultEnvironment_;
-    GLuint constants_ = 0;
     gl::Pictures pictures_{abilities_};
     gl::SurfacePainter surfaces_{pictures_};
     gl::WeakCache<std::vector<Scenery::Piece>, gl::SceneryCopy> sceneries_;
-    gl::ShadowMap shadows_;
-    gl::LampMap lamps_;
+    gl::Lighting lighting_;
     gl::Sky sky_;
     gl::SpriteBatch sprites_;
     gl::Finisher finisher_;

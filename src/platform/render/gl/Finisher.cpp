@@ -3,6 +3,14 @@
 #include "platform/render/gl/ShaderSources.h"
 
 namespace dusk::gl {
+namespace {
+
+void SetFilter(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+}  // namespace
 
 Finisher::Finisher()
     : copy_("", shaders::kScreenVertex, shaders::kCopyFragment),
@@ -12,9 +20,6 @@ Finisher::Finisher()
       add_("", shaders::kScreenVertex, shaders::kAddFragment) {}
 
 Finisher::Picture Finisher::Begin(const Target& scene) {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
     glBindVertexArray(0);
     size_ = scene.shape().size;
     pictures_.clear();
@@ -48,7 +53,11 @@ Finisher::Picture Finisher::Sum(Picture base, Picture added, float amount) {
 void Finisher::Present(Picture picture, GLuint framebuffer, glm::ivec2 size, bool smoothEdges) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
+    TargetOf(picture).picture().Bind(Unit::ColorMap);
+    const GLint filter = TargetOf(picture).shape().size == size ? GL_NEAREST : GL_LINEAR;
+    SetFilter(filter);
     Cover(smoothEdges ? smoothEdges_ : copy_, picture, {1.f / Vec2{size_}, 0, 0});
+    SetFilter(GL_LINEAR);
 }
 
 Finisher::Picture Finisher::BindNewPicture(int divisor) {

@@ -85,6 +85,12 @@ void Picture::Create(Sampling sampling) {
     if (sampling.anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, sampling.anisotropy);
 }
 
+void Picture::Paste(const Pixels& pixels, glm::ivec2 corner) const {
+    Bind(Unit::ColorMap);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.bytes.data());
+}
+
 void Picture::Bind(Unit unit) const {
     glActiveTexture(GL_TEXTURE0 + GLenum(unit));
     glBindTexture(GL_TEXTURE_2D, id_);

@@ -67,6 +67,7 @@ public:
     explicit Picture(const Pixels& pixels, Sampling sampling = {});
     ~Picture() { glDeleteTextures(1, &id_); }
 
+    void Paste(const Pixels& pixels, glm::ivec2 corner) const;
     void Bind(Unit unit) const;
     GLuint id() const { return id_; }
 

@@ -9,22 +9,13 @@ layout(std140) uniform Frame {
     vec4 eye;           // w: how bright flickering lamps are just now, less 1
     vec4 toSun;
     vec4 sunLight;
-    vec4 skyLight;
-    vec4 groundLight;
+    vec4 middleLight;   // ambient, on a wall
+    vec4 upwardLight;   // how much more of it on a floor
     vec4 rimLight;      // w: the fill
-    vec4 fogColor;      // w: density
-    vec4 fogSunColor;   // w: 1 / height
+    vec4 fogColor;      // w: the distance at which it hides half
+    vec4 fogSunGlow;    // w: how much further that is for each metre of height
     vec4 toLampMap;     // scale in xy, offset in zw
-    vec4 flashPlace[2]; // w: 1 / range squared
-    vec4 flashLight[2];
 };
-
-// The colour of the air along a line of sight: it glows towards the sun.
-vec3 Haze(vec3 sight) {
-    float sunward = max(dot(sight, toSun.xyz), 0.0);
-    sunward *= sunward;
-    return mix(fogColor.rgb, fogSunColor.rgb, sunward * sunward);
-}
 )";
 
 // The lamp maps' encodings are those of LampMap.cpp.
@@ -48,18 +39,10 @@ float Highlight(vec3 mirrored, vec3 toLight, float tightness) {
     return lobe * lobe;
 }
 
-vec3 Flash(vec4 place, vec3 light, vec3 position, vec3 normal) {
-    vec3 toLight = place.xyz - position;
-    float squared = dot(toLight, toLight) + 0.01;
-    float reach = max(1.0 - squared * place.w, 0.0);
-    float facing = max(dot(normal, toLight) * inversesqrt(squared) * 0.75 + 0.25, 0.0);
-    return light * (reach * reach * reach * facing);
-}
-
 Shading Shade(vec3 position, vec3 normal) {
     vec3 sight = position - eye.xyz;
     float range = length(sight);
-    sight /= range;
+    sight *= 1.0 / range;
 
     vec3 inShadowMap = (toShadowMap * vec4(position + normal * 0.09, 1.0)).xyz;
     vec3 sun = sunLight.rgb * textureLod(shadowMap, inShadowMap, 0.0);
@@ -73,11 +56,8 @@ Shading Shade(vec3 position, vec3 normal) {
     toLamp *= inversesqrt(dot(toLamp, toLamp) + 0.01);
 
     Shading result;
-    vec3 ambient = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5);
-    result.diffuse = ambient + sun * max(dot(normal, toSun.xyz), 0.0)
-                   + lamp * max(dot(normal, toLamp) * 0.72 + 0.28, 0.06)
-                   + Flash(flashPlace[0], flashLight[0].rgb, position, normal)
-                   + Flash(flashPlace[1], flashLight[1].rgb, position, normal);
+    result.diffuse = middleLight.rgb + upwardLight.rgb * normal.y + sun * max(dot(normal, toSun.xyz), 0.0)
+                   + lamp * max(dot(normal, toLamp) * 0.72 + 0.28, 0.06);
     result.shine = vec3(0.0);
 
     float facing = clamp(-dot(normal, sight), 0.0, 1.0);
@@ -86,7 +66,7 @@ Shading Shade(vec3 position, vec3 normal) {
     vec3 mirrored = reflect(sight, normal);
     float gloss = 1.0 - finish.x;
     float tightness = 2.0 + 60.0 * gloss * gloss * gloss;
-    vec3 surroundings = mix(groundLight.rgb, skyLight.rgb * 1.6, clamp(mirrored.y * 2.0 + 0.5, 0.0, 1.0));
+    vec3 surroundings = (middleLight.rgb + upwardLight.rgb) * clamp(mirrored.y * 2.4 + 0.9, 0.5, 1.6);
     vec3 highlights = sun * Highlight(mirrored, toSun.xyz, tightness) + lamp * Highlight(mirrored, toLamp, tightness);
     result.shine = (surroundings * 0.6 + highlights * (1.0 + 3.0 * gloss))
                  * (gloss * (0.05 + 0.14 * finish.y + 0.3 * grazing * grazing));
@@ -100,8 +80,11 @@ Shading Shade(vec3 position, vec3 normal) {
     range *= 1.0 - 0.3 * finish.z;
 #endif
 
-    float depth = range * fogColor.w / (1.0 + max(position.y, 0.0) * fogSunColor.w);
-    result.fog = vec4(Haze(sight), 1.0 - exp2(-depth * (0.5 + 0.5 * depth)));
+    // The air glows towards the sun, as the sky's horizon does.
+    float sunward = max(dot(sight, toSun.xyz), 0.0);
+    sunward *= sunward;
+    float clear = max(1.0 - range * 0.293 / (fogColor.w + max(position.y, 0.0) * fogSunGlow.w), 0.0);
+    result.fog = vec4(fogColor.rgb + fogSunGlow.rgb * (sunward * sunward), 1.0 - clear * clear);
     return result;
 }
 )";
@@ -136,9 +119,16 @@ void main() {
 #endif
 #ifdef PER_VERTEX
     Shading shading = Shade(world.xyz, normalize(mat3(toWorld) * normal));
-    vLit = vec4(color.rgb * tint.rgb * mix(vec3(kGlow), shading.diffuse, color.a), 1.0);
-    vFog = vec4(shading.fog.rgb, shading.fog.a * (0.4 + 0.6 * color.a));
-    vShine = shading.shine * color.a;
+#ifdef CUT_OUT
+    float unlit = 0.0;
+#else
+    float unlit = 1.0 - color.a;
+#endif
+    vLit = vec4(color.rgb * tint.rgb * mix(shading.diffuse, vec3(kGlow), unlit), color.a);
+    vFog = vec4(shading.fog.rgb, shading.fog.a * (1.0 - 0.6 * unlit));
+#ifdef ACCENTED
+    vShine = shading.shine;
+#endif
 #else
     vColor = color * tint;
     vPosition = world.xyz;
@@ -188,9 +178,12 @@ void main() {
 #endif
 
 #ifdef PER_VERTEX
-    vec3 light = paint.rgb * vLit.rgb + vShine;
+    vec3 light = paint.rgb * vLit.rgb;
+#ifdef ACCENTED
+    light += vShine;
+#endif
     vec4 fog = vFog;
-    float alpha = 1.0;
+    float alpha = paint.a * vLit.a;
 #else
     Shading shading = Shade(vPosition, normalize(gl_FrontFacing ? vNormal : -vNormal));
     vec4 fog = shading.fog;
@@ -213,6 +206,9 @@ void main() {
 
 #ifdef CUT_OUT
     if (alpha < emission.w) discard;
+#endif
+#ifndef BLENDED
+    alpha = 1.0;
 #endif
     pixel = vec4(mix(ToDisplay(Filmic(light + emitted)), fog.rgb, fog.a), alpha);
 }
@@ -337,22 +333,25 @@ out vec4 pixel;
 void main() { pixel = vec4(texture(colorMap, vUv).rgb, 1.0); }
 )";
 
-// Finds the direction of an edge from four neighbours, and blurs along it.
+// Softens the stairs of a strong edge, mostly along it. Unfiltered fetches are much the cheapest on a CPU.
 const char* const kSmoothEdgesFragment = R"(
 uniform sampler2D colorMap;
 uniform vec4 amounts;  // xy: one texel
 in vec2 vUv;
 out vec4 pixel;
 
-float Brightness(vec2 offset) { return textureLod(colorMap, vUv + offset * amounts.xy, 0.0).g; }
+vec3 Near(float x, float y) { return textureLod(colorMap, vUv + vec2(x, y) * amounts.xy, 0.0).rgb; }
 
 void main() {
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(-0.5, 0.5)) - Brightness(vec2(0.5, -0.5));
-    vec2 along = vec2(rising + falling, falling - rising);
-    float contrast = length(along);
-    vec2 reach = along * (smoothstep(0.025, 0.09, contrast) * 0.7 / (contrast + 0.0001)) * amounts.xy;
-    pixel = vec4((textureLod(colorMap, vUv + reach, 0.0).rgb + textureLod(colorMap, vUv - reach, 0.0).rgb) * 0.5, 1.0);
+    vec3 here = Near(0.0, 0.0);
+    vec3 left = Near(-1.0, 0.0);
+    vec3 right = Near(1.0, 0.0);
+    vec3 below = Near(0.0, -1.0);
+    vec3 above = Near(0.0, 1.0);
+    float upright = abs(right.g - left.g) + 0.001;
+    float level = abs(above.g - below.g) + 0.001;
+    vec3 along = mix(left + right, above + below, 0.2 + 0.6 * upright / (upright + level)) * 0.5;
+    pixel = vec4(mix(here, along, clamp((upright + level) * 6.0 - 0.15, 0.0, 0.62)), 1.0);
 }
 )";
 

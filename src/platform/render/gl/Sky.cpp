@@ -58,7 +58,7 @@ Vec4 SkyColor(const Atmosphere& air, const CloudNoise& noise, Vec3 toSun, Vec3 s
     const float sunward = std::max(glm::dot(sight, toSun), 0.f);
     const float wideGlow = sunward * sunward * sunward * sunward;
     const float tightGlow = 1 / (1 + (1 - sunward) * 260);
-    const Vec3 haze = glm::mix(air.fogColor, air.fogSunColor, wideGlow);  // as the shaders' Haze
+    const Vec3 haze = glm::mix(air.fogColor, air.fogSunColor, wideGlow);  // as the shaders' fog
     const float climb = sight.y / (sight.y + 0.16f + 0.3f * wideGlow) * 1.16f;
     const Vec3 clear = glm::mix(haze, air.zenithColor, climb) + air.discColor * (tightGlow * 0.45f);
 

@@ -16,12 +16,6 @@ Order OrderOf(SpriteBlend blend) {
     return blend == SpriteBlend::Additive ? Order::Light : blend == SpriteBlend::Lit ? Order::Smoke : Order::Plain;
 }
 
-// As the lighting shader has it.
-float FogAmount(const Atmosphere& air, float distance, float height) {
-    const float depth = distance / (air.fogDistance * (1 + std::max(height, 0.f) / air.fogHeight));
-    return 1 - std::exp2(-depth * (0.5f + 0.5f * depth));
-}
-
 }  // namespace
 
 void SpriteGatherer::GatherWorld(const Lens& firstPersonLens) {
@@ -43,11 +37,11 @@ void SpriteGatherer::GatherAttached(bool firstPerson) {
 void SpriteGatherer::Add(Sprite sprite) {
     const float radius = glm::length(sprite.halfRight) + glm::length(sprite.halfUp);
     if (sprite.color.a < 0.004f || radius == 0 || !lens.Sees(sprite.center, radius)) return;
-    const float fog = FogAmount(air, glm::distance(sprite.center, lens.eye), sprite.center.y);
+    const float fog = lighting.FogAt(sprite.center);
     if (sprite.order == Order::Light) {
         sprite.color.a *= 1 - 0.5f * fog;
     } else {
-        sprite.color = {glm::mix(Vec3{sprite.color}, air.fogColor, fog), sprite.color.a};
+        sprite.color = {glm::mix(Vec3{sprite.color}, lighting.air().fogColor, fog), sprite.color.a};
     }
     batch.Add(sprite);
 }
@@ -71,7 +65,7 @@ void SpriteGatherer::AddGlows(const Light& light) {
     const Vec3 place = light.object().position();
     const Vec3 color = light.color;
     if (light.halo > 0) {
-        const float opacity = light.kind == Light::Kind::Fire ? 0.55f * flicker : 0.9f;
+        const float opacity = light.kind == Light::Kind::Fire ? 0.55f * lighting.flicker() : 0.9f;
         const float radius = light.halo / 2;
         AddFacing({&pictures.glow, Order::Light, {color, opacity}, place, lens.right * radius, lens.up * radius},
                   std::min(radius, 1.f));
@@ -106,14 +100,14 @@ void SpriteGatherer::AddLine(const LineView& line, const Lens& firstPersonLens) 
 void SpriteGatherer::AddSprite(const SpriteView& view) {
     const Object& object = view.object();
     const Vec2 half = view.size * Vec2{object.worldScale()} / 2.f;
-    const Vec3 brightness = view.blend == SpriteBlend::Lit ? BrightnessAt(object.position()) : Vec3{1};
+    const Vec3 brightness = view.blend == SpriteBlend::Lit ? lighting.BrightnessAt(object.position()) : Vec3{1};
     Add({&pictures.Sprite(view.sprite), OrderOf(view.blend), view.color * Vec4{brightness, 1}, object.position(),
          (view.facesCamera ? lens.right : object.right()) * half.x,
          (view.facesCamera ? lens.up : object.up()) * half.y});
 }
 
 void SpriteGatherer::AddParticles(const Particles& effect) {
-    const Vec4 brightness{BrightnessAt(effect.object().position()), 1};
+    const Vec4 brightness{lighting.BrightnessAt(effect.object().position()), 1};
     for (size_t i = 0; i < effect.living().size(); ++i) {
         const ParticleLayer& layer = effect.layers[i];
         Sprite sprite{.picture = &pictures.Sprite(layer.sprite), .order = OrderOf(layer.blend)};
@@ -147,10 +141,5 @@ void SpriteGatherer::AddParticle(const ParticleLayer& layer, const ParticleState
 
 // The direction in which a ribbon through `point` shows its full width.
 Vec3 SpriteGatherer::Across(Vec3 point, Vec3 along) const { return Normalized(glm::cross(along, point - lens.eye)); }
-
-Vec3 SpriteGatherer::BrightnessAt(Vec3 point) const {
-    const Vec3 light = air.skyLight + air.sunLight * 0.35f + air.fillLight * 0.3f + lamps.LightAt(point) * 0.25f;
-    return glm::sqrt(light / (light + 0.45f)) * 1.2f;
-}
 
 }  // namespace dusk::gl

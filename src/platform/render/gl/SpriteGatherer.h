@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/particles/Particles.h"
-#include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshView.h"
-#include "platform/render/gl/LampMap.h"
+#include "platform/render/gl/Lighting.h"
 #include "platform/render/gl/Pictures.h"
 #include "platform/render/gl/SpriteBatch.h"
 
@@ -19,9 +18,7 @@ struct SpriteGatherer {
     SpriteBatch& batch;
     Pictures& pictures;
     const Lens& lens;
-    const Atmosphere& air;
-    const LampMap& lamps;
-    float flicker;  // how bright fires are just now
+    const Lighting& lighting;
 
 private:
     void Add(SpriteBatch::Sprite sprite);
@@ -33,7 +30,6 @@ private:
     void AddParticles(const Particles& effect);
     void AddParticle(const ParticleLayer& layer, const ParticleState& state, SpriteBatch::Sprite sprite);
     Vec3 Across(Vec3 point, Vec3 along) const;
-    Vec3 BrightnessAt(Vec3 point) const;
 };
 
 }  // namespace dusk::gl

@@ -48,11 +48,14 @@ std::unique_ptr<std::deque<Geometry>> Upload(const Mesh& mesh) {
 }  // namespace
 
 void SurfacePainter::Draw(const SceneryCopy& scenery, SceneryBatch::Ring ring, const Lens& lens, Pass pass) {
+    if (ring == SceneryBatch::kSpecks && Graphics::IsLowQuality()) return;
+    const bool fine = ring == SceneryBatch::kFine || ring == SceneryBatch::kSpecks;
+    const Look look{.features = fine ? kPerVertex : 0U, .mayShine = !fine && !Graphics::IsLowQuality()};
     for (const SceneryCopy::Batch& batch : scenery.batches) {
         const Material& material = batch.layout.part.material;
         if (PassOf(material) != pass) continue;
         const auto runs = batch.layout.VisibleRuns(ring, lens);
-        if (!runs.empty()) Prepare(material, {.mayShine = !Graphics::IsLowQuality()}, lens);
+        if (!runs.empty()) Prepare(material, look, lens);
         for (const auto& run : runs) batch.geometry.Draw(run.firstIndex, run.indexCount);
     }
 }
@@ -107,7 +110,7 @@ const Program& SurfacePainter::ProgramWith(unsigned features) {
 
 void SurfacePainter::Prepare(const Material& material, const Look& look, const Lens& lens) {
     unsigned features = FeaturesOf(material, look.mayShine) | look.features;
-    if (material.coverage != Coverage::Opaque) features &= ~kPerVertex;
+    if (material.coverage == Coverage::Blended) features &= ~kPerVertex;
     if (features & kEmissionMap) pictures_.Repeating(material.emissionMap).Bind(Unit::EmissionMap);
     if (features & kTextured) pictures_.Repeating(material.colorMap).Bind(Unit::ColorMap);
 
