@@ -10,7 +10,7 @@
 
 namespace dusk {
 
-struct AnimatorController;
+class AnimatorController;
 class ClipPlayer;
 class GunEffect;
 class LineView;
