@@ -1,6 +1,5 @@
 #include "play/effects/ExplosionPool.h"
 
-#include "platform/particles/AutoDeactivate.h"
 #include "platform/particles/Particles.h"
 
 namespace dusk {

@@ -1,6 +1,5 @@
 #include "play/effects/HitEffect.h"
 
-#include "platform/particles/AutoDeactivate.h"
 #include "platform/particles/Particles.h"
 
 namespace dusk {
