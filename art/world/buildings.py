@@ -12,6 +12,8 @@ REVEAL = 0.22
 HOME_WINDOWS = ["dark"] * 4 + ["sky"] * 3 + ["broken", "broken", "smashed", "boarded", "curtains", "curtains", "blind", "lit"]
 OFFICE_WINDOWS = ["office"] * 7 + ["office_broken"] * 3 + ["smashed", "lit_blind"]
 BURNT_WINDOWS = ["burnt", "burnt", "smashed"]
+BILLS = [("CURFEW\n6 PM\nBY ORDER", 0xE0D8C0, 0x8A2820), ("MISSING\n?\nCALL US", 0x282828, 0xC8C4B0),
+         ("BITTEN?\nREPORT\nIT", 0x1C1C1C, 0xC8A030)]  # fmt: skip
 
 
 class Shop(NamedTuple):
@@ -61,6 +63,27 @@ def bays(width, spacing):
     return (np.arange(count) - (count - 1) / 2) * (width - 0.6) / count
 
 
+def weather_window(p, x, y):
+    """Dirt runs down from some sills, and some hold an air conditioner."""
+    luck = p.rng.random()
+    if luck < 0.5:
+        p.decal("streaks", (x, y - 1.3, -0.03), (1.7, 1.25))
+    if luck < 0.12:
+        p.box(WHITE, (x, y, -0.1), (0.75, 0.45, 0.6))
+        p.panel(Finish("shutter", 0x707070), (x, y + 0.05, -0.41), (0.65, 0.35))
+
+
+def flank_clutter(p, depth):
+    """Bills, scrawls, damp and a cable on a side wall."""
+    p.decal(p.pick(["tag_help", "tag_run", "tag_cross", "bullet_holes"]), (0, 1.2, -0.07), (2.2, 2.2))
+    for x in (-depth * 0.4, depth * 0.4):
+        text, ink, paper = p.pick(BILLS)
+        p.sign(text, (x + p.vary(0.3), 1.1 + p.vary(0.2), -0.03), (0.8, 1.1), ink, paper, roll=p.vary(5))
+        p.decal("streaks", (x * 0.6, 2.6, -0.06), (depth / 2, 2.6), roll=180)
+    p.box(STEEL, (0.9, 0.75, -0.1), (0.5, 0.6, 0.2))
+    p.pipe(IRON, [(0.9, 1.3, -0.06), (0.9, 3.7, -0.06), (depth / 2, 3.7, -0.06)], 0.03, sides=4)
+
+
 def upper_storeys(p, building, width, spacing):
     size = building.window_size
     for storey in range(building.storeys - 1):
@@ -72,6 +95,8 @@ def upper_storeys(p, building, width, spacing):
             p.panel(building.trim, (x, y + size[1], -0.02), (size[0] + 0.3, 0.22))
             if kind == "burnt":
                 p.decal("scorch", (x, y + 0.3, -0.14), (2.6, 3.2))
+            else:
+                weather_window(p, x, y)
 
 
 def awning(p, colour, x, width):
@@ -172,7 +197,7 @@ def model(p, building):
         with p.at(side * width / 2, 0, depth / 2, yaw=-90 * side):
             house_front(p, building, depth, door=False)
             upper_storeys(p, building, depth, 4)
-            p.decal(p.pick(["tag_help", "tag_run", "tag_cross", "blood_spray"]), (0, 0.7, -0.07), (2, 2))
+            flank_clutter(p, depth)
     p.panel(building.wall, (0, 0, depth), (width, height), yaw=180)
     if building.fire_escape:
         fire_escape(p, building)
@@ -207,5 +232,4 @@ def ruin(p, wall):
         with p.at(-4.7, y, 3.3, roll=roll):
             p.box(darker(CONCRETE, 0.7), (reach / 2, 0, 0), (reach, 0.25, 5.6))
     p.lump(Finish("gravel"), (0.5, 0, 3.3), (8, 3.4, 5.6), 0.25, 9)
-    p.decal("scorch", (-2.5, 2.5, -0.06), (5, 7))
     p.solid((0, 0, 5), (10, 3.6, 10))

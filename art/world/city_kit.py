@@ -11,7 +11,7 @@ kit = Kit("city")
 
 STONE = Finish("blocks", 0xD0C8B8)
 SLATE = Finish("shutter", 0x565C66)
-BRONZE = Finish("paint", 0x56786C)
+BRONZE = Finish("paint", 0x86B0A0)
 DARK_BRICK = Finish("brick", 0xB0B4BC)
 
 
@@ -38,6 +38,23 @@ for name, building in BUILDINGS.items():
     kit.add(name, buildings.model, building, width=building.width, grain=4)
 kit.add("ruin", buildings.ruin, BRICK, width=10, grain=5)
 kit.add("pale_ruin", buildings.ruin, plaster(0xC0B49C), width=10, grain=5)
+
+
+def broken_wall(p, wall):
+    """The last of a house, still high enough to hide a giant."""
+    top = [(2.5, 3.3), (2.1, 3.9), (1.3, 3.7), (0.9, 4.6), (0.2, 4.4), (-0.3, 5.5), (-1.2, 5.2), (-1.5, 6.3), (-2.5, 6.6)]
+    p.extrude(wall, [(-2.5, 0), (2.5, 0), *top], 0, 0.45)
+    for x, kind in ((-1.2, "boarded"), (1.1, "burnt")):
+        p.box(CONCRETE, (x, 0.95, 0.1), (1.45, 1.95, 0.3))
+        p.window(kind, (x, 1.08, -0.06), (1.2, 1.7))
+    p.box(CONCRETE, (-0.9, 3.3, -0.3), (3.2, 0.2, 0.7), roll=-3)
+    p.decal("scorch", (0.7, 1.2, -0.08), (2.6, 2.6))
+    p.lump(Finish("gravel", 0xE8E0D8), (0, 0, 0), (5.4, 0.65, 1.9), 0.25, 9)
+    p.solid((0, 0, 0.22), (5, 3.7, 0.5))
+
+
+kit.add("broken_wall", broken_wall, BRICK)
+kit.add("pale_broken_wall", broken_wall, plaster(0xC0A888))
 
 # Street furniture
 

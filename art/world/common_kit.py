@@ -8,28 +8,36 @@ from world.kit import Kit, circle
 
 kit = Kit("common")
 
+BAG_PITCH = 0.56
+
 # Defences
 
 
 def sandbag(p, x, y, z, yaw, fine=False):
     """`fine` bags, a step from the player, have a seam and rounder ends."""
-    profile = [(-0.3, 0.35), (-0.2, 1), (0.2, 1), (0.3, 0.35)]
+    profile = [(-0.32, 0.45), (-0.24, 1), (0.24, 1), (0.32, 0.45)]
     if fine:
-        profile = [(-0.315, 0.12), (-0.28, 0.62), (-0.18, 0.97), (0, 1.04), (0.18, 0.97), (0.28, 0.62), (0.315, 0.12)]
+        profile = [(-0.335, 0.15), (-0.305, 0.7), (-0.22, 0.98), (0, 1.04), (0.22, 0.98), (0.305, 0.7), (0.335, 0.15)]
     section = np.sign(circle(8 if fine else 6)) * abs(circle(8 if fine else 6)) ** 0.7
-    rings = [[(along, 0.09 + up * 0.105 * full, out * (0.11 + 0.07 * full)) for out, up in section] for along, full in profile]
+    rings = [[(along, 0.095 + up * 0.12 * full, out * (0.11 + 0.07 * full)) for out, up in section] for along, full in profile]
     with p.at(x, y, z, yaw + p.vary(7), p.vary(5), p.vary(4)):
         p.loft(darker(BURLAP, 0.92 + p.vary(0.13)), rings, smooth=True)
 
 
+def course(count, row):
+    """The place and relative length of each bag of one row. Every other row starts and ends with a half bag."""
+    whole = count - row % 2
+    halves = [(side * (count / 2 - 0.3) * BAG_PITCH, 0.56) for side in (-1, 1) if row % 2]
+    return [((bag - (whole - 1) / 2) * BAG_PITCH, 1) for bag in range(whole)] + halves
+
+
 def sandbag_arc(p, radius, span, rows, fine_rows=0):
     """A wall that curves around the origin, on its far side."""
-    pitch = np.degrees(0.56 / radius)
+    degrees_per_metre = np.degrees(1 / radius)
     for row in range(rows):
-        count = int(span / pitch) - row % 2
-        for angle in (np.arange(count) - (count - 1) / 2) * pitch:
-            with p.at(yaw=angle):
-                sandbag(p, 0, row * 0.165, radius + p.vary(0.02), 0, row >= rows - fine_rows)
+        for along, length in course(int(span / degrees_per_metre / BAG_PITCH), row):
+            with p.at(yaw=along * degrees_per_metre), p.at(0, row * 0.185, radius + p.vary(0.02), scale=(length, 1, 1)):
+                sandbag(p, 0, 0, 0, 0, row >= rows - fine_rows)
 
 
 @kit.prop()
@@ -53,28 +61,28 @@ def post(p):
     """The player's own barricade, placed at the origin. It stops no shot, so that he can hit what crouches behind it."""
     with p.at(z=0.85):
         sandbag_arc(p, 1.3, 200, 4, fine_rows=2)
-        for angle in (-66, 66):
+        for angle in (-80, 80):
             with p.at(yaw=angle):
                 for x in (-0.28, 0.28):
-                    sandbag(p, x, 0.66, 1.3, 0, fine=True)
-        with p.at(yaw=-38), p.at(0, 0.67, 1.32):
+                    sandbag(p, x, 0.73, 1.3, 0, fine=True)
+        with p.at(yaw=-44), p.at(0, 0.76, 1.32):
             lantern(p)
-        with p.at(yaw=36), p.at(0, 0.67, 1.32, yaw=-20):
+        with p.at(yaw=44), p.at(0, 0.76, 1.32, yaw=-20):
             ammo_box(p)
 
 
 @kit.prop(collider="solid")
 def sandbags(p):
     for row in range(5):
-        count = 4 - row % 2
-        for x in (np.arange(count) - (count - 1) / 2) * 0.56:
-            sandbag(p, x, row * 0.165, 0, 0)
+        for x, length in course(4, row):
+            with p.at(x, row * 0.17, 0, scale=(length, 1, 1)):
+                sandbag(p, 0, 0, 0, 0)
 
 
 @kit.prop()
 def nest(p):
     """Cover for a squad member who stands at the origin and faces +z."""
-    sandbag_arc(p, 0.95, 140, 5)
+    sandbag_arc(p, 0.95, 140, 4, fine_rows=4)
     p.fence((0, 0, 0.7), (1.9, 0.9, 0.7))
 
 
@@ -167,12 +175,14 @@ def flare(p):
     p.lamp((0.13, 0.35, 0), 0xFF3820, reach=6, power=1.8, halo=0.7)
 
 
-@kit.prop(collider="solid")
+@kit.prop()
 def tent(p):
     outline = [(-2.2, 0), (-2.05, 1.7), (0, 2.9), (2.05, 1.7), (2.2, 0)]
     p.loft(CANVAS._replace(tinted=True), [[(x, y * (1 - rib % 2 * 0.04), rib - 3) for x, y in outline] for rib in range(7)])
     p.face(BLACK, [(-0.65, 0, -3.01), (0, 1.95, -3.01), (0.65, 0, -3.01)])
     p.sign("MEDICAL", (0, 2, -3.02), (1.3, 0.32), 0xB82820, 0xD8D8D0)
+    p.solid((0, 0, 0), (4.2, 1.8, 6))
+    p.solid((0, 1.8, 0), (1.6, 0.7, 6))
 
 
 # Clutter
@@ -326,6 +336,16 @@ def debris(p):
 
 
 @kit.prop()
+def papers(p):
+    """As large as a decal, to be scattered with them."""
+    for _ in range(7):
+        with p.at(p.vary(0.55), 0.012, p.vary(0.55), yaw=p.vary(180), roll=p.vary(5)):
+            sheet = darker(Finish("plain", 0xB4B0A4), 1 + p.vary(0.2))
+            p.panel(sheet, (0, 0, 0), (0.1, 0.07), pitch=88)
+            p.panel(sheet, (0, 0, 0), (0.1, 0.07), two_sided=True, pitch=-p.rng.uniform(68, 88))
+
+
+@kit.prop()
 def rubble(p):
     p.lump(Finish("gravel", 0xE8E0D8), (0, 0, 0), (3.8, 1.0, 3.6), 0.22, 9)
     chunks(p, 26, 2.1, 0.7, lambda radius: np.interp(radius, (0, 1.3, 2), (1, 0.7, 0)))
@@ -417,19 +437,22 @@ def tower(p, colour, tiers):
         p.box(Finish("storeys", colour), (0, y, 0), (width, height, width))
         y += height
         p.box(darker(CONCRETE, 0.8), (0, y - 0.6, 0), (width + 0.6, 0.9, width + 0.6))
-    ragged = [(-width / 2, y), *((x, y + p.rng.uniform(1, 8)) for x in np.linspace(-width / 2, width / 5, 4)), (width / 3, y)]
-    p.extrude(Finish("storeys", colour), ragged, -width / 2, width / 4)
+    for x in (-width / 3, 0):
+        p.box(Finish("storeys", colour), (x, y, p.vary(width / 6)), (width / 3, 3 * p.rng.integers(1, 4) - 1, width * 0.6))
     p.rod(IRON, (width / 3, y, 0), (width / 3, y + 11, 0), 0.3, 0.08, sides=3)
 
 
 @kit.prop(grain=60)
 def skyline(p):
-    """A ring of towers 130 m around the origin, to close an outdoor horizon."""
-    for angle in np.arange(-140, 141, 8.0):
-        with p.at(yaw=angle + p.vary(2)), p.at(0, 0, 135 + p.vary(14), yaw=p.vary(45)):
-            height = 3 * p.rng.integers(4, 13)
+    """A ring of towers 175 m around the origin, to close an outdoor horizon."""
+    for angle in np.arange(-140, 141, 6.5):
+        with p.at(yaw=angle + p.vary(2)), p.at(0, 0, 175 + p.vary(25), yaw=p.vary(45)):
+            height = 3 * p.rng.integers(3, 13)
             tiers = [(18, height), (12, 3 * p.rng.integers(2, 5))][: p.rng.integers(1, 3)]
             tower(p, p.pick([0xB8B4AC, 0x8C98A4, 0xA89484]), tiers)
+    for angle in np.arange(-140, 141, 8.0):
+        with p.at(yaw=angle), p.at(0, -3, 140 + p.vary(6), yaw=p.vary(12)):
+            p.box(Finish("storeys", p.pick([0x908C84, 0x8C7468])), (0, 0, 0), (22, 3 * p.rng.integers(3, 7), 12))
 
 
 @kit.prop(grain=90)
@@ -438,9 +461,10 @@ def hills(p):
     ridge = 13 + np.convolve(p.rng.normal(0, 9, 66), [0.3, 0.4, 0.3], "valid")
     slopes = [(150, np.zeros(64) - 1), (175, ridge * 0.55 + p.rng.normal(0, 1, 64)), (205, ridge + 3)]
     rings = [[(x * radius, y, z * radius) for (x, z), y in zip(circle(64), heights)] for radius, heights in slopes]
-    p.loft(Finish("plain", 0x4C5646), rings, smooth=True, caps=(False, False), inside=True)
+    p.loft(Finish("plain", 0x3C4440), rings, smooth=True, caps=(False, False), inside=True)
 
 
+kit.add("bread_lorry", vehicles.lorry, "GOLDEN CRUST\nBAKERY", 0x7A3020, 0xD8B868)
 for model in vehicles.ALL:
     kit.add(model.__name__, model)
 kit.add("quarantine_sign", warning_board, "QUARANTINE\nKEEP OUT", 0x1C1C1C, 0xD8AC28)
@@ -450,6 +474,7 @@ kit.add("autumn_tree", tree, 0xA87434)
 kit.add("dead_tree", tree, None)
 kit.add("tower", tower, 0xB8B4AC, [(18, 33), (12, 12)], grain=20)
 for decal in sheets.DECALS:
-    kit.add(decal, lambda p, kind: p.stain(kind, 0, 0, (1, 1), 0xD8D4C8), decal)
+    if decal != "papers":
+        kit.add(decal, lambda p, kind: p.stain(kind, 0, 0, (1, 1), 0xD8D4C8), decal)
     kit.add(f"wall_{decal}", lambda p, kind: p.decal(kind, (0, 0, -0.02), (1, 1)), decal)
 kit.save()

@@ -4,4 +4,5 @@ RECIPES = {
     "surfaces": ("python", "surfaces.py"),
     "common": ("python", "common_kit.py"),
     "city": ("python", "city_kit.py"),
+    "airport": ("python", "airport_kit.py"),
 }

@@ -142,13 +142,16 @@ def decal_pictures(rng):
         return 1 - step(radius + rough(2, 1.8) * 0.13, 0.6 - softness, 0.62 + softness * 0.6)
 
     worn = step(rough(8, 0.9), -1.5, -0.2) * 0.85
+    clotting = rough(3, 1.4) * 0.13 + radius
+    splash = 1 - step(clotting, 0.4, 0.46)
+    gore = coat(flat(0x300605, x.shape), 0x5C120C, step(clotting, 0.1, 0.45))
     fissure = 1 - step(abs(np.sin(np.arctan2(y, x) * 3.5 + rough(3) * 0.5)) * radius, 0.01, 0.06)
     arrow = ((abs(x) < 0.16) & (y > -0.2)) | ((abs(x) < (y + 0.9) * 0.8) & (y <= -0.2))
     lid = 0.75 + 0.25 * np.sign(np.sin(x * 26) * np.sin(y * 26)) * (radius < 0.7) - 0.4 * (abs(radius - 0.74) < 0.03)
     cross = (np.minimum(abs(x - y), abs(x + y)) < 0.08) & (radius < 0.75) | (abs(radius - 0.62) < 0.04)
     return {
-        "blood": (0x560A08, np.maximum(pool(0.02), dabs(rng, 50, 0.022, 0.24)) * 0.92),
-        "blood_trail": (0x520C0A, step(rough(6, 1, 10) - abs(x + np.sin(y * 3) * 0.15) * 5, -2, -0.8) * (1 - y**4) * 0.85),
+        "blood": (gore, np.maximum(splash, dabs(rng, 110, 0.016, 0.22)) * 0.9),
+        "blood_trail": (0x440C0A, step(rough(6, 1, 10) - abs(x + np.sin(y * 3) * 0.15) * 5, -2, -0.8) * (1 - y**4) * 0.85),
         "blood_spray": (0x660C0A, dripping(rng, np.maximum(dabs(rng, 130, 0.018, 0.17), dabs(rng, 16, 0.08, 0.07))) * 0.9),
         "hands": (0x660C0A, dripping(rng, drawing(CELL, CELL, draw_hands)) * worn),
         "oil": (0x121214, pool(0.2) * 0.75),

@@ -37,10 +37,10 @@ def masonry(rng, image, pattern, joint, width, variety):
 
 @surface(6)
 def asphalt(rng):
-    image = mottled(rng, 0x626264, 0.05, 0.06)
+    image = mottled(rng, 0x5C5C5C, 0.07, 0.09)
     image = coat(image, 0x7A766C, step(noise(rng, 3, 1.1), 0.7, 1.8) * 0.5)
     image = coat(image, 0x434447, step(noise(rng, 2, 1.5), 0.9, 1.1) * 0.4)
-    return coat(image, 0x262626, cracks(rng, 12) * 0.8 + cracks(rng, 130, -0.7) * 0.6)
+    return coat(image, 0x262626, cracks(rng, 12, 0.3) + cracks(rng, 130, -0.4) * 0.8)
 
 
 @surface(4)
@@ -57,7 +57,7 @@ def concrete(rng):
 
 @surface(8)
 def slabs(rng):
-    image = masonry(rng, mottled(rng, 0x96948E, 0.045, 0.035), courses(rng, 2, 2), 0x35342F, 1.2, 0.12)
+    image = masonry(rng, mottled(rng, 0x86847E, 0.045, 0.035), courses(rng, 2, 2), 0x35342F, 1.2, 0.12)
     return coat(coat(image, 0x4A4740, step(noise(rng, 4, 1.3), 0.8, 2.4) * 0.55), 0x403E38, cracks(rng, 16, -0.4) * 0.6)
 
 
@@ -77,7 +77,7 @@ def blocks(rng):
 
 @surface(5)
 def plaster(rng):
-    fallen = step(noise(rng, 3, 1.45), 1.75, 1.82)
+    fallen = step(noise(rng, 2, 1.7), 1.7, 1.75)
     under = masonry(rng, mottled(rng, 0xA88E7C, 0.05, 0.05), courses(rng, 16, 46, 0.5), 0x8A8478, 1, 0.25)
     image = relief(coat(mottled(rng, 0xE2DED6, 0.025, 0.015), under, fallen), -fallen, 0.3)
     return coat(grime(rng, image, 0.4, 0x584E3E), 0x605A50, cracks(rng, 8, -0.5) * 0.5)
@@ -139,8 +139,8 @@ def shutter(rng):
 @surface(1.5)
 def cloth(rng):
     weave = np.sin(ROW * 2 * np.pi * 96) * np.sin(COLUMN * 2 * np.pi * 96)
-    image = relief(shade(mottled(rng, 0xD8D4CC, 0.05, 0.04), weave * 0.1), noise(rng, 5, 2.2), 0.6)
-    return coat(image, 0x6A5C48, step(noise(rng, 3, 1.2), 0.4, 2.2) * 0.5)
+    image = relief(shade(mottled(rng, 0xD8D4CC, 0.025, 0.03), weave * 0.1), noise(rng, 2, 2.6), 0.6)
+    return coat(image, 0x6A5C48, step(noise(rng, 2, 1.3), 0.4, 2.6) * 0.4)
 
 
 @surface(3)
@@ -200,10 +200,10 @@ def storeys(rng):
     return grime(rng, coat(image, shade(flat(0x3C4650), (tone - 0.55) * 1.3), pane), 0.55)
 
 
-@surface(1.2, "MASK")
+@surface(1.2, "BLEND")
 def chainlink(rng):
     wire = np.minimum(abs((ROW + COLUMN) * 8 % 1 - 0.5), abs((ROW - COLUMN) * 8 % 1 - 0.5))
-    return with_alpha(flat(0x8C8A84), wire < 0.06)
+    return with_alpha(flat(0x8C8A84), wire < 0.075)
 
 
 @surface(2, "MASK")

@@ -99,7 +99,7 @@ def abandoned_car(p):
 
 
 def burnt_car(p):
-    car(p, RUST, burnt=True)
+    car(p, Finish("rust", 0x9098A0), burnt=True)
     p.stain("scorch", 0, 0, (7, 5))
 
 
@@ -166,9 +166,15 @@ def ambulance(p):
         p.panel(RED, (-0.3 * nose, 0.92, 0), (4.2, 0.18))
 
 
+def underbody(p, length, height):
+    """Darkness between the wheels, so that no feet show of enemies who appear behind the vehicle."""
+    p.box(BLACK, (0, 0, 0), (length, height, 0.6))
+
+
 def chassis(p, paint):
     cab(p, paint, 3.6, 0.6)
     p.box(IRON, (-1.1, 0.55, 0), (4.9, 0.5, 1.9))
+    underbody(p, 6.6, 0.6)
     ends(p, -3.55, 3.6, 0.95, 0.98)
     axles(p, (-2.6, -1.45, 2.6), 2.02, 0.5, width=0.34)
     p.solid((-0.5, 0, 0), (6.2, 2.3, 2.2))
@@ -177,12 +183,12 @@ def chassis(p, paint):
     shadow(p, 7.2, 2.3)
 
 
-def lorry(p):
+def lorry(p, firm="HALLORAN\nFREIGHT", ink=0xE0D8C0, paper=0x35586E):
     chassis(p, PAINT)
     p.box(WHITE, (-1.2, 1.1, 0), (4.8, 2.3, 2.35), 0.06)
     p.panel(Finish("shutter"), (-3.61, 1.2, 0), (2, 2), yaw=90)
     for nose in both_flanks(p, 1.18):
-        p.sign("HALLORAN\nFREIGHT", (-1.2 * nose, 1.55, 0), (3.2, 1.4), 0xE0D8C0, 0x35586E)
+        p.sign(firm, (-1.2 * nose, 1.55, 0), (3.2, 1.4), ink, paper)
 
 
 def army_truck(p):
@@ -214,6 +220,7 @@ def bus(p):
         p.sign("EVACUATION LINE 9", (0, 0.7, 0), (4, 0.6), 0x28343C, 0xCCC8B8)
         p.decal("hands", (1.9 * nose, 1.6, 0.08), (1, 1))
         p.panel(BLACK, (4.55 * nose, 0.45, 0), (0.9, 1.05))
+    underbody(p, 9.6, 0.4)
     ends(p, -5.3, 5.3, 1.15, 0.85)
     axles(p, (-3.1, 3.2), 2.5, 0.5, width=0.34)
     p.solid((0, 0, 0), (10.6, 3, 2.5))

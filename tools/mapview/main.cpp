@@ -32,7 +32,8 @@ void SaveSheet(const std::vector<ImagePtr>& tiles, size_t columns, const std::st
     for (size_t i = 0; i < tiles.size(); ++i) {
         const std::vector<uint8_t> pixels = tiles[i]->Pixels();
         for (size_t y = 0; y < height; ++y) {
-            std::copy_n(&pixels[y * rowBytes], rowBytes, &sheet[((i / columns * height + y) * columns + i % columns) * rowBytes]);
+            std::copy_n(&pixels[y * rowBytes], rowBytes,
+                        &sheet[((i / columns * height + y) * columns + i % columns) * rowBytes]);
         }
     }
     Image::FromPixels(tiles[0]->width() * int(columns), int(height * rows), std::move(sheet))->SavePng(path);
@@ -51,15 +52,18 @@ Object& Open(HeadlessHost& host, const std::string& name, const Builder& build) 
     return Scenes::CurrentRoot().Child("Eye");
 }
 
-void ShowScene(HeadlessHost& host, const std::string& name, const std::vector<float>& yaws, std::vector<ImagePtr>& tiles) {
+void ShowScene(HeadlessHost& host, const std::string& name, const std::vector<float>& yaws,
+               std::vector<ImagePtr>& tiles) {
     const auto start = std::chrono::steady_clock::now();
     Object& eye = Open(host, name, [name](Object& root) { BuildMap(root, name); });
     host.Draw();
-    fmt::print("{}: first frame in {:.2f} s", name, std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
+    fmt::print("{}: first frame in {:.2f} s", name,
+               std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
     for (const float yaw : yaws) {
         eye.SetLocalEuler({0, yaw, 0});
         tiles.push_back(host.Screenshot());
-        fmt::print("; at {}: {} triangles in {} calls", yaw, Graphics::statistics.triangles, Graphics::statistics.drawCalls);
+        fmt::print("; at {}: {} triangles in {} calls", yaw, Graphics::statistics.triangles,
+                   Graphics::statistics.drawCalls);
     }
     fmt::print("\n");
 }
@@ -73,11 +77,14 @@ void ShowKit(HeadlessHost& host, const std::string& kitName, std::vector<ImagePt
     MeshView& tintedPart = stand.Add<MeshView>();
     for (const ModelNode& node : kit.nodes) {
         const bool isDecal = node.mesh->parts.size() == 1 && node.mesh->parts[0].material.coverage == Coverage::Blended;
-        if (isDecal || (node.name.ends_with(".tinted") && kit.FindNode(node.name.substr(0, node.name.find('.'))))) continue;
+        if (isDecal || (node.name.ends_with(".tinted") && kit.FindNode(node.name.substr(0, node.name.find('.')))))
+            continue;
         const ModelNode* tinted = kit.FindNode(node.name + ".tinted");
         prop.mesh = node.mesh;
         tintedPart.mesh = tinted ? tinted->mesh : node.mesh;
-        eye.SetLocalPosition(node.mesh->bounds.center - eye.forward() * glm::length(node.mesh->bounds.extents) * 2.7f);
+        const Bounds &own = prop.mesh->bounds, &other = tintedPart.mesh->bounds;
+        const Bounds whole = Bounds::Between(glm::min(own.min(), other.min()), glm::max(own.max(), other.max()));
+        eye.SetLocalPosition(whole.center - eye.forward() * glm::length(whole.extents) * 2.7f);
         tiles.push_back(host.Screenshot());
         fmt::print("{} ", node.name);
     }
@@ -123,7 +130,8 @@ int main(int argc, char** argv) try {
     std::vector<ImagePtr> tiles;
     if (!kit.empty()) ShowKit(host, kit, tiles);
     for (const std::string& scene : scenes) ShowScene(host, scene, yaws, tiles);
-    if (isSingle && yaws.size() % 2 == 1 && columns > 1) tiles.push_back(DrawPlan(LayoutOfScene(scenes[0]), options.width, options.height));
+    if (isSingle && yaws.size() % 2 == 1 && columns > 1)
+        tiles.push_back(DrawPlan(LayoutOfScene(scenes[0]), options.width, options.height));
     SaveSheet(tiles, columns, out);
     return Log::uncaughtCount == 0 ? 0 : 1;
 } catch (const std::exception& error) {
