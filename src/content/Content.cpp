@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
+#include "content/scenes/PlayScene.h"
 #include "content/scenes/StartUpScenes.h"
+#include "content/templates/Enemies.h"
 #include "content/templates/Soldiers.h"
 #include "content/templates/Weapons.h"
 
@@ -10,9 +12,11 @@ void RegisterContent() {
     // Templates.
     RegisterWeaponTemplates();
     RegisterSoldierTemplates();
+    RegisterEnemyTemplates();
 
     // Scenes.
     RegisterStartUpScenes();
+    RegisterPlayScenes();
 }
 
 }  // namespace dusk

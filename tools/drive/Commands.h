@@ -7,6 +7,7 @@ class Driver;
 // The families of commands, one file each.
 void DefineDataCommands(Driver& driver);
 void DefineHostCommands(Driver& driver);
+void DefinePlayCommands(Driver& driver);
 void DefineShellCommands(Driver& driver);
 void DefineUiCommands(Driver& driver);
 

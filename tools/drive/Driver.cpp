@@ -98,6 +98,7 @@ Driver::Driver(const HeadlessOptions& options, const std::string& firstScene) : 
     DefineHostCommands(*this);
     DefineShellCommands(*this);
     DefineUiCommands(*this);
+    DefinePlayCommands(*this);
 }
 
 void Driver::Define(const std::string& usage, Command command) {

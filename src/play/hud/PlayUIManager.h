@@ -9,6 +9,9 @@ namespace dusk {
 
 class Label;
 class ScreenEffect;
+namespace UI1 {
+class PopupUI1;
+}
 
 // Owns the canvases of a play: the centre banner, the hit overlay, and the panels that stop time.
 class PlayUIManager : public Component {
@@ -40,14 +43,21 @@ public:
     // These stop time. None opens over another, or after the final end.
     static void AddAmmo();
     static void AddGrenade();
-    static void ShowMorePlay();
     static void PausePlay(bool isPause);
+    // The continue offer takes the place of whatever is open.
+    static void ShowMorePlay();
+    // Takes away any panel and the pause, and lets time run.
+    static void CloseInterruptions();
 
 private:
-    static bool CanInterrupt();
-    static void ShowPausePopup();
+    bool CanInterrupt() const;
+    void OpenPanel(Object& panel);
+    void ShowPausePopup();
+    void AskToQuit();
     Routine ProcPopMainText();
     static Routine ProcClearMainText(float time);
+
+    Ref<UI1::PopupUI1> pausePopup_;
 };
 
 }  // namespace dusk
