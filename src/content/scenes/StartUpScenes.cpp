@@ -1,5 +1,6 @@
 #include "content/scenes/StartUpScenes.h"
 
+#include "content/maps/MapBuilder.h"
 #include "content/scenes/SceneServices.h"
 #include "data/catalogue/ItemManager.h"
 #include "data/player/PersistentData.h"
@@ -22,7 +23,7 @@ void BuildStartDataScene(Object& root) {
     data.Add<PersistentData>();
     data.Add<ItemManager>();
     data.Add<Phases>();
-    data.Add<MapInfos>();
+    data.Add<MapInfos>().sceneInfos = DescribeMaps();
     data.Add<MainManager1>();
     AddAdverts(root);
 }
