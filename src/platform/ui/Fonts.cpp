@@ -30,7 +30,7 @@ constexpr std::array<FontChoice, 6> kFonts{{
     {"Roboto Condensed:bold", 1.0f, 0.005f},
     {"NanumBarunGothic:bold:lang=ko", 0.92f, 0.0f},
     {"Bebas Neue:bold", 1.0f, 0.035f},
-    {"NanumSquare:bold:lang=ko", 0.8f, 0.0f},
+    {"NanumBarunGothic:bold:lang=ko", 0.82f, 0.0f},
 }};
 constexpr float kSubpixels = 64;  // FreeType's 26.6 fixed point
 

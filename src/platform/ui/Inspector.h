@@ -6,7 +6,7 @@
 
 #include "platform/scene/Object.h"
 
-// The interface as a player sees it, for tools and tests.
+// The interface as a player sees it, for the tutorial, tools and tests.
 namespace dusk::inspector {
 
 struct Shown {

@@ -36,6 +36,7 @@ out vec4 result;
 constexpr std::array kFragmentBodies{
     "void main() { result = color; }",
     "void main() { result = color * texture(image, uv, -0.49); }",
+    "void main() { result = color * textureLod(image, uv, 0.0); }",
     "void main() { result = vec4(color.rgb, color.a * texture(image, uv).r); }",
 };
 
@@ -111,9 +112,10 @@ Painter::Painter() {
     glBindVertexArray(0);
 }
 
-bool Painter::BeginImage(const Image* image, Color color, Rect bounds) {
+bool Painter::BeginImage(const Image* image, Color color, Rect bounds, bool isSliced) {
     if (color.a <= 0 || IsEmpty(Intersection(bounds, clip_))) return false;
-    return BeginShape(image ? kImage : kPlain, image ? image->Texture() : 0, color, bounds);
+    if (!image) return BeginShape(kPlain, 0, color, bounds);
+    return BeginShape(isSliced ? kSlices : kImage, image->Texture(), color, bounds);
 }
 
 bool Painter::BeginShape(Source source, unsigned texture, Color color, Rect bounds) {
@@ -121,16 +123,16 @@ bool Painter::BeginShape(Source source, unsigned texture, Color color, Rect boun
     if (color.a <= 0 || IsEmpty(bounds)) return false;
 
     color_ = color;
-    current_ = BatchFor(texture, bounds);
+    current_ = BatchFor(source, texture, bounds);
     if (current_ == batches_.size()) batches_.push_back({source, texture});
     batches_[current_].shapes.push_back(bounds);
     return true;
 }
 
-size_t Painter::BatchFor(unsigned texture, Rect bounds) const {
+size_t Painter::BatchFor(Source source, unsigned texture, Rect bounds) const {
     const auto isInTheWay = [&](const Rect& shape) { return !IsEmpty(Intersection(shape, bounds)); };
     for (size_t index = batches_.size(); index-- > 0;) {
-        if (batches_[index].texture == texture) return index;
+        if (batches_[index].source == source && batches_[index].texture == texture) return index;
         if (std::ranges::any_of(batches_[index].shapes, isInTheWay)) break;
     }
     return batches_.size();

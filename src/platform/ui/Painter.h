@@ -27,7 +27,8 @@ public:
     void SetClip(Rect pixels) { clip_ = pixels; }
 
     // Begins a shape that stays within `bounds`; no image means a plain colour. False if none of it would show.
-    bool BeginImage(const Image* image, Color color, Rect bounds);
+    // The slices of an image are squeezed unevenly, and would not match if each chose its own mipmap.
+    bool BeginImage(const Image* image, Color color, Rect bounds, bool isSliced = false);
     // An upright quad is rounded to whole pixels, which keeps thin borders crisp.
     void Quad(const Placement& placement, Rect local, Rect uv);
     void Quad(const Placement& placement, Rect uv) { Quad(placement, {0, 0, placement.size.x, placement.size.y}, uv); }
@@ -39,7 +40,7 @@ public:
     void Flush();
 
 private:
-    enum Source { kPlain, kImage, kGlyphs, kSourceCount };
+    enum Source { kPlain, kImage, kSlices, kGlyphs, kSourceCount };
 
     struct Vertex {
         Corner corner;
@@ -54,7 +55,7 @@ private:
     };
 
     bool BeginShape(Source source, unsigned texture, Color color, Rect bounds);
-    size_t BatchFor(unsigned texture, Rect bounds) const;
+    size_t BatchFor(Source source, unsigned texture, Rect bounds) const;
     void Corners(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, Rect uv);
 
     GlyphAtlas atlas_;

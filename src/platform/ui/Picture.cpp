@@ -26,7 +26,7 @@ Vec2 EdgePoint(float turns) {
 
 void Picture::Paint(Painter& painter, const Placement& placement, Color tint) const {
     if (IsEmpty({0, 0, placement.size.x, placement.size.y}) || (!image && fit != Fit::Stretch)) return;
-    if (!painter.BeginImage(image.get(), color * tint, placement.ScreenRect())) return;
+    if (!painter.BeginImage(image.get(), color * tint, placement.ScreenRect(), fit == Fit::Slice)) return;
 
     switch (fit) {
         case Fit::Stretch: return PaintFilled(painter, placement);

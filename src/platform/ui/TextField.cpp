@@ -13,6 +13,7 @@ bool BeginsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
 void TextField::Frame() {
     if (focused == this) TakeKeys();
+    label->text = text;
     if (placeholder) placeholder->SetActive(text.empty());
     if (caret) caret->object().SetActive(focused == this && glm::fract(Time::RealNow()) < 0.6f);
 }
@@ -46,7 +47,6 @@ void TextField::Disable() {
 }
 
 void TextField::Arrange(Vec2 size) {
-    label->text = text;
     if (caret) caret->position.x = label->LayOut(label->widget().PlaceIn({.size = size}).size).end.x;
 }
 

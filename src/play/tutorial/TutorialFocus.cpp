@@ -1,7 +1,7 @@
 #include "play/tutorial/TutorialFocus.h"
 
 #include "platform/ui/Control.h"
-#include "platform/ui/ScrollView.h"
+#include "platform/ui/Inspector.h"
 
 namespace dusk {
 namespace {
@@ -12,20 +12,23 @@ constexpr float kScreenMargin = 16;
 }  // namespace
 
 void TutorialFocus::Redraw() {
-    const Object* aim = target();
-    const bool isThere = aim && aim->activeInHierarchy();
-    veil->alpha = isThere ? 1 : 0;
-    veil->takesPointer = isThere;
-    if (!isThere) return;
+    veil->alpha = 0;
+    veil->takesPointer = false;
+    Object* aim = target();
+    if (!aim || !aim->activeInHierarchy()) return;
 
     const Control* control = aim->Get<Control>();
     if ((control && !control->interactable) || (canBeDone && !canBeDone())) return overlay->Init(false);
+    if (control && !inspector::Reach(*aim)) return;
 
-    ScrollView* list = aim->GetInParents<ScrollView>();
-    if (list && aim->IsInside(list->content->object())) list->Reveal(aim->Require<Widget>());
+    veil->alpha = 1;
+    veil->takesPointer = true;
+    Surround(*aim);
+}
 
+void TutorialFocus::Surround(const Object& aim) {
     const Placement screen = Widget::PlacementOf(object());
-    const Rect pixels = Widget::PlacementOf(*aim).ScreenRect();
+    const Rect pixels = Widget::PlacementOf(aim).ScreenRect();
     // The masks stand off from the hole by a margin. Most of it is taken back, or neighbours could be touched.
     const float inset = TutorialUI::kMargin - 6;
     const Vec2 low = screen.ToLocal(pixels.min());

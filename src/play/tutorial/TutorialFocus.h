@@ -11,7 +11,8 @@ namespace dusk {
 // It also sees to it that a hint never holds the player at something that cannot be done.
 class TutorialFocus : public Component {
 public:
-    // Asked each frame, since the items of a list come and go. While it gives nothing shown, the hint is out of sight.
+    // Asked each frame, since the items of a list come and go. The hint is out of sight while the target is
+    // missing, hidden or covered.
     std::function<Object*()> target;
     // Optional. The hint goes as soon as this says no, or its control is disabled.
     std::function<bool()> canBeDone;
@@ -24,6 +25,7 @@ public:
     void Redraw() override;
 
 private:
+    void Surround(const Object& aim);
     void PlaceBeside(Rect hole, Vec2 screen);
 };
 

@@ -57,7 +57,6 @@ void BuildGallery(Object& scene) {
     AddButtonStrip(screen, "Strip", At(kBottom, {10, 20}, {280, 300}), {240, 268}, "button_equip", "close");
     AddValues(screen);
     AddHint(screen, "Hint", "equip_gun_to_squads1", screen.Descendant("Cash"));
-    AddDialog(screen, "Dialog", {760, 460}, "label_daily_bouse").root.SetActive(false);
     AddPopups(scene);
 }
 
@@ -105,11 +104,14 @@ TEST_P(GalleryTest, NoTextIsClipped) {
     locked.SetUnlockLabel("label_unlock_at");
     Look("widgets");
 
-    scene.Descendant("Language").Require<Dropdown>().Clicked();
     scene.Descendant("Hint").Require<TutorialUI>().Init(true);
     Look("hint");
     TutorialUI::HideAll();
-    scene.Descendant("Language").Require<Dropdown>().CloseList();
+
+    auto& dropdown = scene.Descendant("Language").Require<Dropdown>();
+    dropdown.Clicked();
+    Look("dropdown");
+    dropdown.CloseList();
 
     using Type = UI1::PopupUI1::ButtonTypeEnum;
     auto& question = MessageManager::popup1();

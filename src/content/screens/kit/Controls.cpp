@@ -23,7 +23,8 @@ Picture& AddCover(Parent parent, std::string name, const Skin& skin, Color tint 
 
 // The face and the disabled look. What the button shows goes on next, and the lock last.
 ButtonBasic1& AddButtonFace(Parent parent, std::string name, const Box& box, Tone tone) {
-    Object& object = AddSkin(parent, std::move(name), box, SkinOf(tone)).object();
+    const Color tint = tone == Tone::Gold ? Rgb(0xDDC08A) : kWhite;  // deep enough for light lettering
+    Object& object = AddSkin(parent, std::move(name), box, SkinOf(tone), tint).object();
     auto& press = object.Add<Button>();
     auto& button = object.Add<ButtonBasic1>();
     button.m_button = press;

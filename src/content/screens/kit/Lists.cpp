@@ -55,8 +55,8 @@ Picture& AddTick(Parent item, const Box& box) {
     return Hidden(disc);
 }
 
-Picture& AddVeil(Parent item, const Box& lock) {
-    Picture& veil = AddSkin(item, "ImgLocked", Fill(2), kRoundedSkin, Faded(kInk, 0.62f));
+Picture& AddVeil(Parent item, const Box& box, const Box& lock) {
+    Picture& veil = AddSkin(item, "ImgLocked", box, kRoundedSkin, Faded(kInk, 0.52f));
     AddIcon(veil, "Lock", lock, "lock");
     return Hidden(veil);
 }
@@ -83,7 +83,7 @@ void BuildCard(Object& root, const ItemLook& look) {
     item.txtEtc1 = AddLabel(root, "TxtEtc", AlongBottom(28, abovePlate).Inset(10, 0), "", kNumber.Sized(26).Outlined());
     if (look.stars > 0) item.m_progress = AddStars(root, kBottom, {0, abovePlate}, look.stars);
 
-    item.imgLocked = AddVeil(root, At(kCentre, {0, kCaptionHeight / 2}, {44, 44}));
+    item.imgLocked = AddVeil(root, stage.Inset(-3, -3), Sized(44, 44));
     item.imgEtc1 = AddBadge(root, "ImgEtc", At(kTopLeft, {9, -9}, {76, 24}), kGold);
     item.imgEquiped = AddBadge(root, "ImgEquiped", At(kTopLeft, {9, -9}, {76, 24}), kEmber);
     item.txtBought =
@@ -106,7 +106,7 @@ void BuildRow(Object& root, const ItemLook& look) {
     item.txtEtc1 = AddLabel(root, "TxtEtc", middle, "", kNumber.Sized(26).Right().Tinted(kAsh));
     if (look.stars > 0) item.m_progress = AddStars(root, kMidRight, {-14, 0}, look.stars);
 
-    item.imgLocked = AddVeil(root, At(kMidRight, {-13, 0}, {32, 32}));
+    item.imgLocked = AddVeil(root, Fill(2), At(kMidRight, {-13, 0}, {32, 32}));
     item.imgEtc1 = AddBadge(root, "ImgEtc", At(kTopRight, {-marks, -7}, {76, 22}), kGold);
     item.imgEquiped = AddBadge(root, "ImgEquiped", At(kTopLeft, {7, -7}, {76, 22}), kEmber);
     item.txtBought = AddLabel(root, "TxtBought", At(kMidRight, {-12, 0}, {44, 32}), "", kNumber.Sized(28).Right());
