@@ -326,7 +326,7 @@ def filling_station(p):
         p.box(CONCRETE, (x, 0, 0), (1.3, 0.18, 4.6), 0.06)
         p.box(WHITE, (x, 0, 0), (0.4, 4.4, 0.4))
         p.box(COLD_GLOW, (x * 0.8, 4.33, -2), (1.8, 0.07, 0.4))
-        p.lamp((x * 0.8, 4, -2), 0xE0F4E8, reach=11, power=1.7, halo=1.3)
+        p.lamp((x * 0.8, 4, -2), 0xE0F4E8, reach=9, power=1.2, halo=1.3)
         p.solid((x, 0, 0), (0.9, 1.8, 3.6))
         for z in (-1.4, 1.4):
             p.box(RED, (x, 0.18, z), (0.85, 1.7, 0.55), 0.06)
@@ -425,7 +425,7 @@ def watchtower(p):
     p.box(OLD_WOOD, (0, 3.9, 0), (2.6, 0.12, 2.6))
     p.box(Finish("corrugated", 0x8A6A54), (0, 6.3, 0), (3.1, 0.6, 3.1), taper=(0.15, 0.15))
     p.rod(COLD_GLOW, (0, 5.4, -1.5), (0, 5.45, -1.2), 0.22, sides=8)
-    p.lamp((0, 5.3, -2), 0xE8F0FF, reach=16, power=1.8, halo=1.6)
+    p.lamp((0, 5.3, -2), 0xE8F0FF, reach=11, power=1.0, halo=1.6)
 
 
 @kit.prop()
@@ -437,7 +437,7 @@ def checkpoint_gate(p):
     p.sign("QUARANTINE ZONE 4", (0, 4.9, -0.12), (7.6, 1.3), 0x1C1C1C, 0xD8AC28, glow=0.25)
     for x in (-4.4, 4.4):
         p.lump(RED_GLOW, (x, 6.05, 0), (0.3, 0.3, 0.3), 0)
-        p.lamp((x, 6.2, -0.4), 0xFF3820, reach=8, power=1, halo=1.1)
+        p.lamp((x, 6.2, -0.4), 0xFF3820, reach=6, power=0.7, halo=1.1)
 
 
 def market_stall(p, colour):

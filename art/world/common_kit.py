@@ -164,7 +164,7 @@ def floodlight(p):
         with p.at(x, 3.85, -0.12, pitch=-25):
             p.box(IRON, (0, 0, 0), (0.5, 0.38, 0.2), 0.03)
             p.panel(COLD_GLOW, (0, 0.04, -0.105), (0.42, 0.28))
-    p.lamp((0, 4, -0.7), 0xFFF0D4, reach=17, power=1.7, halo=1.5)
+    p.lamp((0, 4, -0.7), 0xFFF0D4, reach=13, power=1.3, halo=1.5)
     p.solid((0, 0, 0), (0.8, 0.72, 1.1))
 
 
