@@ -69,8 +69,8 @@ class Sculpt:
         surface, piece = self.surfaces[index], self.figure.pieces[index]
         average = surface.averaging()
         bulge = np.sum((surface.vertices - average @ surface.vertices) * self.normals[index], axis=1) / piece.cell
-        ridges = np.clip(average @ (average @ bulge) * 3.2, -0.4, 0.3)
-        return (0.2 + 0.8 * (average @ (average @ light))) * (1 + ridges)
+        ridges = np.clip(average @ (average @ bulge) * 4, -0.45, 0.3)
+        return (0.12 + 0.88 * (average @ (average @ light)) ** 1.3) * (1 + ridges)
 
     def colours(self, index, points):
         """The shaded colour of a piece where its dense surface is nearest to the points."""
@@ -80,6 +80,12 @@ class Sculpt:
         normals = self.normals[index][nearest[:, 0]]
         height = np.sum((points - self.surfaces[index].vertices[nearest[:, 0]]) * normals, axis=1)
         return self.figure.pieces[index].colours(points - normals * height[:, None]) * shade[:, None]
+
+    def weights(self, surfaces, trinkets):
+        """The skin weights of one surface for each piece, followed by the trinkets."""
+        shares = [piece.weigh(surface.vertices) for surface, piece in zip(surfaces, self.figure.pieces)]
+        shares += [{trinket.bone: np.ones(len(trinket.vertices))} for trinket in trinkets]
+        return np.vstack([self.figure.rig.weight_table(share) for share in shares])
 
     def near_skin(self):
         surfaces = [simplified(draft, piece.triangles, 0.02) for draft, piece in zip(self.drafts, self.figure.pieces)]
@@ -92,14 +98,12 @@ class Sculpt:
         return self._skin(surfaces, trinkets, texture_size=256, margin=0.015)
 
     def _skin(self, surfaces, trinkets, texture_size, margin):
-        pieces, rig = self.figure.pieces, self.figure.rig
+        pieces = self.figure.pieces
         enlarged = [Surface(part.vertices * piece.texel_density, part.faces) for part, piece in zip(surfaces, pieces)]
         atlas = unwrapped(joined(enlarged), margin) * (1, ATLAS_SHARE)
         texture = self._texture(surfaces, atlas, texture_size)
 
         whole = joined(surfaces + trinkets)
-        weights = [rig.weight_table(piece.weigh(part.vertices)) for part, piece in zip(surfaces, pieces)]
-        weights += [rig.weight_table({trinket.bone: np.ones(len(trinket.vertices))}) for trinket in trinkets]
         rgba = [np.ones((len(part.vertices), 4)) for part in surfaces] + [trinket.rgba for trinket in trinkets]
         coordinates = np.vstack([atlas.reshape(-1, 2), np.tile(WHITE_TEXEL, (whole.faces.size - atlas.size // 2, 1))])
         corners = np.column_stack([whole.faces.ravel(), coordinates.round(5)])
@@ -110,7 +114,7 @@ class Sculpt:
             normals=whole.normals()[source],
             coordinates=distinct[:, 1:],
             rgba=np.vstack(rgba)[source],
-            weights=np.vstack(weights)[source],
+            weights=self.weights(surfaces, trinkets)[source],
             faces=faces.reshape(-1, 3),
             texture=texture,
         )

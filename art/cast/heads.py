@@ -4,12 +4,36 @@ import numpy as np
 
 from cast import paints
 from cast.fields import (
-    above, ball, band, before, behind, below, box, capsule, carve, chain, common, cylinder, ellipsoid, flattened,
-    grow, mirrored, outside, plane, ramp, remembered, roughened, slab, union, vec, within,
-)  # fmt: skip
+    above,
+    ball,
+    band,
+    before,
+    behind,
+    below,
+    box,
+    capsule,
+    carve,
+    chain,
+    common,
+    cylinder,
+    ellipsoid,
+    flattened,
+    grow,
+    mirrored,
+    outside,
+    plane,
+    ramp,
+    remembered,
+    roughened,
+    slab,
+    union,
+    vec,
+    within,
+)
 from cast.figure import cone
 from cast.paints import layered, shaded
 
+GORE = shaded(paints.BLOOD, 0.55)
 CRANIUM = ellipsoid((0, 0.028, -0.008), (0.075, 0.084, 0.096))
 EARS = mirrored(carve(ellipsoid((0.077, -0.012, -0.006), (0.011, 0.026, 0.017)), ball((0.089, -0.012, 0), 0.01)))
 
@@ -27,15 +51,17 @@ def _oval(x, y, width, height):
     return ellipsoid((x, y, 0), (width, height, 1))
 
 
-def _skull(person, jaw, drop, cheeks):
-    """The masses that every head has; `drop` opens the mouth."""
-    chin = (0.015 * jaw, -0.1 - drop, 0.067 - drop * 0.15)
-    jawline = chain(((0.054, -0.025, 0), 0.014), ((0.05 * jaw, -0.066 - drop * 0.5, 0.008), 0.015), (chin, 0.017))
+def _skull(person, jaw, drop, cheeks, flesh=0.0):
+    """The masses that every head has; `drop` opens the mouth, and `flesh` (0..1) hides the bones."""
+    chin = (0.008 * jaw**3, -0.084 - 0.014 * jaw - drop, 0.066 - drop * 0.15)
+    corner = (0.05 * jaw - 0.006 * flesh, -0.066 - drop * 0.5, 0.008)
+    jawline = chain(((0.054, -0.025, 0), 0.014), (corner, 0.015), (chin, 0.018))
+    jawline = union(jawline, capsule(chin, vec(chin) * (-1, 1, 1), 0.018))
     face = ellipsoid((0, -0.036 - drop * 0.4, 0.028), (0.057 * cheeks, 0.068 + drop * 0.4, 0.062))
-    cheekbones = mirrored(ellipsoid((0.045, -0.023, 0.055), (0.021, 0.015, 0.023)))
+    cheekbones = mirrored(ellipsoid((0.045 - 0.007 * flesh, -0.023, 0.055 - 0.005 * flesh), (0.021, 0.015, 0.023)))
     girth = 0.043 * person.build.neck
     neck = capsule((0, -0.04, -0.022), (0, -0.19, -0.04 - person.build.head_forward * 0.7), girth, girth * 1.12)
-    return union(CRANIUM, face, mirrored(jawline), cheekbones, neck, blend=0.014)
+    return union(CRANIUM, face, mirrored(jawline), cheekbones, neck, blend=0.014 + 0.008 * flesh)
 
 
 def _nose(size):
@@ -44,14 +70,14 @@ def _nose(size):
     return union(bridge, wings, blend=0.006)
 
 
-def dead_face(person, eyes=0xFFB020, jaw=1.0, gape=0.03, cheeks=0.95, nose=1.0, fangs=1.0, lips=0x5A1418):
+def dead_face(person, eyes=0xFFB020, jaw=1.0, gape=0.03, cheeks=0.95, nose=1.0, fangs=1.0, lips=0x3C1418):
     """A snarling face with burning eyes; `nose` 0 leaves the bare cavity."""
     person.mouth_height = mouth_height = -0.064 - gape * 0.5
     brow = mirrored(capsule((0.052, 0.027, 0.064), (0.011, 0.013, 0.085), 0.012, 0.0115))
     sockets = mirrored(ellipsoid((0.033, -0.002, 0.088), (0.021, 0.017, 0.024)))
     hollows = mirrored(ellipsoid((0.068 * cheeks**2, -0.06, 0.06), (0.019, 0.024, 0.028)))
     muzzle = ellipsoid((0, mouth_height, 0.066), (0.038, 0.026 + gape * 0.6, 0.029))
-    mouth = box((0, mouth_height, 0.085), (0.029, 0.007 + gape * 0.5, 0.045), 0.014)
+    mouth = box((0, mouth_height, 0.085), (0.033, 0.007 + gape * 0.5, 0.045), 0.013)
     shape = union(carve(_skull(person, jaw, gape, cheeks), sockets, hollows, blend=0.009), brow, muzzle, blend=0.009)
     if nose:
         shape = union(shape, _nose(nose), blend=0.006)
@@ -59,7 +85,9 @@ def dead_face(person, eyes=0xFFB020, jaw=1.0, gape=0.03, cheeks=0.95, nose=1.0, 
         shape = union(shape, ellipsoid((0, -0.115, 0.015), (0.066, 0.045, 0.06)), blend=0.015)
     person.skull = remembered(carve(shape, mouth, blend=0.005))
 
-    nostrils = _oval(0.009, -0.04 * nose, 0.005, 0.003) if nose else _stroke((0.002, -0.018, 0.003), (0.007, -0.036, 0.007))
+    nostrils = (
+        _oval(0.009, -0.04 * nose, 0.005, 0.003) if nose else _stroke((0.002, -0.018, 0.003), (0.007, -0.036, 0.007))
+    )
     furrows = _on_face(
         _stroke((0.005, 0.02, 0.0012), (0.009, 0.042, 0.0003)),
         _stroke((0, 0.052, 0.0009), (0.04, 0.058, 0.0003)),
@@ -75,8 +103,10 @@ def dead_face(person, eyes=0xFFB020, jaw=1.0, gape=0.03, cheeks=0.95, nose=1.0, 
     )
     person.head.add(union(person.skull, EARS, blend=0.004), paint)
     person.head.coats += [
-        paints.splash(vec(0.006, mouth_height - gape * 0.5 - 0.016, 0.085), 0.02, 2.5),
-        (roughened(grow(mouth, 0.007), 0.003, 90), lips),
+        paints.SMEARS,
+        (roughened(grow(mouth, 0.014), 0.012, (45, 30, 30)), GORE, 0.003, 0.55),
+        (roughened(ellipsoid((0.004, mouth_height - 0.022, 0.08), (0.034, 0.03, 0.04)), 0.035, (170, 7, 9)), GORE),
+        (roughened(grow(mouth, 0.005), 0.003, 90), lips, 0.002),
         (common(grow(mouth, 0.003), behind(0.079)), 0x1A0305, 0.004),
     ]
     _add_eyes(person, eyes)
@@ -87,7 +117,7 @@ def _add_eyes(person, colour):
     place, size = person.head.to_figure, person.head.scale
     for x, radius in ((0.032, 0.0135), (-0.032, 0.012)):
         base, tip = place((x, -0.002, 0.073)), place((x * 1.04, -0.002, 0.082))
-        eye = cone(base, tip, radius * size, "head", colour, 0xFFFCE0, sides=7, glowing=True, squash=0.75)
+        eye = cone(base, tip, radius * size, "head", colour, 0xFFF4A8, sides=7, glowing=True, squash=0.75)
         person.trinkets.append(eye)
 
 
@@ -103,17 +133,19 @@ def _add_teeth(person, mouth_height, gape, fangs):
 
 
 def living_face(person, eyes, brows, jaw=1.0, nose=1.0, cheeks=1.0, stubble=0.0, lips=0xA8645A, brow_weight=1.0):
-    brow = mirrored(capsule((0.048, 0.022, 0.063), (0.012, 0.017, 0.079), 0.0105))
-    sockets = mirrored(ellipsoid((0.031, 0.001, 0.097), (0.021, 0.011, 0.018)))
+    brow = mirrored(capsule((0.044, 0.022, 0.062), (0.012, 0.018, 0.076), 0.0105 * brow_weight**0.5))
+    sockets = mirrored(ellipsoid((0.031, 0.001, 0.101), (0.021, 0.01, 0.018)))
     eyeballs = mirrored(ellipsoid((0.031, 0, 0.066), (0.02, 0.014, 0.014)))
-    mouth = union(ellipsoid((0, -0.061, 0.081), (0.023, 0.007, 0.01)), ellipsoid((0, -0.071, 0.079), (0.019, 0.007, 0.01)))
-    shape = carve(union(_skull(person, jaw, 0, cheeks), brow, blend=0.01), sockets, blend=0.01)
+    mouth = union(
+        ellipsoid((0, -0.061, 0.083), (0.023, 0.007, 0.01)), ellipsoid((0, -0.071, 0.081), (0.019, 0.007, 0.01))
+    )
+    shape = carve(union(_skull(person, jaw, 0, cheeks, flesh=1), brow, blend=0.01), sockets, blend=0.014)
     person.skull = remembered(union(shape, eyeballs, _nose(nose), mouth, blend=0.006))
 
-    opening = _on_face(common(_oval(0.032, 0, 0.0145, 0.0068), plane((0.032, 0.0042, 0), (-0.12, 1, 0))))
+    opening = _on_face(common(_oval(0.032, 0, 0.0155, 0.0078), plane((0.032, 0.0046, 0), (-0.12, 1, 0))))
     eye = layered(
-        0xE8E2D8,
-        (_on_face(_oval(0.031, 0.0008, 0.0064, 0.0064)), eyes, 0.0005),
+        0xD8D0C4,
+        (_on_face(_oval(0.031, 0.0008, 0.0072, 0.0072)), eyes, 0.0005),
         (_on_face(_oval(0.031, 0.0008, 0.003, 0.003)), 0x0A0808, 0.0005),
     )
     eyebrows = _stroke((0.012, 0.013, 0.0036 * brow_weight), (0.04, 0.021, 0.0036 * brow_weight), (0.055, 0.017, 0.001))
@@ -148,8 +180,10 @@ def _locks(shape, depth=0.003):
     return roughened(shape, depth, (75, 10, 40))
 
 
-def short_hair(person, colour, volume=0.009, bald=False):
+def short_hair(person, colour, volume=0.009, bald=False, hatted=False):
     region = roughened(_scalp(), 0.006, (70, 20, 70))
+    if hatted:
+        region = common(region, below(0.05))
     if bald:
         region = common(region, roughened(below(0.062), 0.01, 60), behind(0.04))
     mass = union(grow(CRANIUM, volume), ellipsoid((0, -0.025, -0.045), (0.058, 0.05, 0.05)), blend=0.015)
@@ -161,7 +195,7 @@ def long_hair(person, colour, reach=0.22):
     curtain = mirrored(capsule((0.04, 0.02, -0.012), (0.05, -0.11, -0.035), 0.055, 0.05))
     fall = ellipsoid((0, -0.12, -0.095), (0.09, 0.18, 0.05))
     mass = _locks(union(grow(CRANIUM, 0.011), curtain, fall, blend=0.02), 0.005)
-    face = roughened(ellipsoid((-0.006, -0.07, 0.085), (0.066, 0.135, 0.105)), 0.005, (80, 12, 30))
+    face = roughened(ellipsoid((-0.003, -0.06, 0.088), (0.068, 0.14, 0.115)), 0.004, (80, 12, 30))
     ends = roughened(above(-reach), 0.04, (55, 2, 30))
     person.head.add(common(carve(mass, face, blend=0.006), ends), paints.hair(colour))
 
@@ -172,9 +206,14 @@ def bun(person, colour):
 
 
 def ponytail(person, colour):
-    short_hair(person, colour, 0.007)
-    tail = chain(((0, 0.02, -0.1), 0.016), ((0, 0.01, -0.135), 0.025), ((0, -0.06, -0.15), 0.028), ((0, -0.16, -0.145), 0.01))
-    person.head.add(_locks(tail), layered(paints.hair(colour), (slab((0, 0, -0.113), (0, 0, 1), 0.006), 0x202020)))
+    short_hair(person, colour, 0.01, hatted=True)
+    fringe = capsule((0.03, 0.052, 0.066), (-0.064, 0.02, 0.045), 0.014, 0.011)
+    tail = chain(
+        ((0, 0.02, -0.1), 0.016), ((0, 0.01, -0.135), 0.025), ((0, -0.06, -0.15), 0.028), ((0, -0.16, -0.145), 0.01)
+    )
+    person.head.add(
+        _locks(union(tail, fringe)), layered(paints.hair(colour), (slab((0, 0, -0.113), (0, 0, 1), 0.006), 0x202020))
+    )
 
 
 def curlers(person, colour, plastic):
@@ -188,12 +227,16 @@ def mohawk(person, colour):
     spikes = []
     for angle in np.radians((42, 68, 94, 120, 146, 172)):
         outwards = vec(0, np.sin(angle), np.cos(angle))
-        spikes.append(capsule(vec(0, 0.026, -0.008) + outwards * 0.08, vec(0, 0.03, -0.02) + outwards * 0.175, 0.022, 0.005))
+        spikes.append(
+            capsule(vec(0, 0.026, -0.008) + outwards * 0.08, vec(0, 0.03, -0.02) + outwards * 0.175, 0.022, 0.005)
+        )
     person.head.add(union(*spikes, blend=0.008), paints.hair(colour))
 
 
 def beard(person, colour, reach=0.0):
-    mass = union(grow(person.skull, 0.007), ellipsoid((0, -0.11 - reach / 2, 0.06), (0.038, 0.02 + reach, 0.03)), blend=0.02)
+    mass = union(
+        grow(person.skull, 0.007), ellipsoid((0, -0.11 - reach / 2, 0.06), (0.038, 0.02 + reach, 0.03)), blend=0.02
+    )
     lips = ellipsoid((0, -0.07, 0.09), (0.021, 0.008, 0.04))
     person.head.add(carve(common(_locks(mass), _beard_line(), blend=0.005), lips), paints.hair(colour))
 
@@ -225,9 +268,12 @@ def hood(person, paint):
 
 def bandana(person, colour):
     cloth = common(grow(CRANIUM, 0.011), plane((0, 0.04, 0.085), (0, -1, 0.27)), blend=0.004)
+    hem = (slab((0, 0.056, 0.085), (0, -1, 0.27), 0.003), 0xE8DCC8)
     knot = ball((0, 0.005, -0.113), 0.018)
     ends = [capsule((0, 0, -0.115), tip, 0.009, 0.014) for tip in ((0.035, -0.085, -0.125), (-0.025, -0.065, -0.135))]
-    person.head.add(union(cloth, knot, *ends, blend=0.005), layered(colour, (paints.dots(0.022, 0.003), 0xE8DCC8)))
+    person.head.add(
+        union(cloth, knot, *ends, blend=0.005), layered(paints.mottled(colour, shaded(colour, 0.6), (12, 70, 12)), hem)
+    )
 
 
 def helmet(person, paint, goggles=None):
@@ -262,22 +308,25 @@ def sunglasses(person):
 
 def brimmed_hat(person, colour, ribbon):
     crown = common(capsule((0, 0.03, -0.005), (0, 0.1, -0.005), 0.094, 0.074), above(0.045), below(0.145), blend=0.012)
+    crown = union(crown, common(grow(CRANIUM, 0.008), above(0.045)), blend=0.02)
     crown = carve(crown, ellipsoid((0, 0.155, 0), (0.028, 0.025, 0.07)), blend=0.015)
 
     def curled(points):
         return np.abs(points[:, 1] - 0.05 - 0.035 * ramp(0.07, 0.19, np.abs(points[:, 0]))) - 0.006
 
     brim = common(flattened(ellipsoid((0, 0, 0), (0.155, 1, 0.172)), 1), curled)
-    paint = layered(paints.mottled(colour, shaded(colour, 0.7)), (common(band(0.069, 0.01), grow(crown, 0.004)), ribbon))
+    paint = layered(
+        paints.mottled(colour, shaded(colour, 0.7)), (common(band(0.069, 0.01), grow(crown, 0.004)), ribbon)
+    )
     person.head.add(union(crown, brim, blend=0.005), paint)
 
 
 def beret(person, colour):
     rim = plane((0, 0.048, 0.06), (0.12, -1, 0.18))
-    top = box((-0.018, 0.098, -0.006), (0.092, 0.026, 0.092), 0.026, (-8, 0, 17))
-    top = common(top, ellipsoid((-0.018, 0.095, -0.006), (0.102, 0.08, 0.102)), blend=0.02)
+    top = box((-0.022, 0.085, -0.006), (0.1, 0.02, 0.096), 0.02, (-8, 0, 22))
+    top = common(top, ellipsoid((-0.022, 0.085, -0.006), (0.104, 0.09, 0.102)), blend=0.02)
     paint = layered(colour, (outside(grow(rim, -0.009)), 0x1E1816), (ball((0.036, 0.086, 0.085), 0.014), 0xE0B850))
-    person.head.add(union(common(grow(CRANIUM, 0.012), rim), top, blend=0.012), paint)
+    person.head.add(union(common(grow(CRANIUM, 0.008), rim), top, blend=0.012), paint)
 
 
 def gas_mask(person, rubber, lenses):

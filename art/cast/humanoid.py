@@ -6,12 +6,29 @@ import numpy as np
 
 from cast import paints
 from cast.fields import (
-    above, ball, capsule, carve, chain, common, ellipsoid, fold, grow, lerp, mirrored, ramp, remembered,
-    surface_point, union, unit, vec,
-)  # fmt: skip
+    above,
+    ball,
+    capsule,
+    carve,
+    chain,
+    common,
+    ellipsoid,
+    fold,
+    lerp,
+    mirrored,
+    noise,
+    plane,
+    ramp,
+    remembered,
+    surface_point,
+    union,
+    unit,
+    vec,
+)
 from cast.figure import Piece, along_chain, on_both_sides, past_joint
 from cast.rig import Rig, frame
 
+TOES = (-0.026, -0.008, 0.009, 0.026)
 GRIP_CENTRE = vec(0.078, 0, 0.034)  # inside the curled fingers, in the hand's axes
 
 
@@ -43,6 +60,7 @@ class Humanoid:
         self.trinkets = []
         self.tears = []  # holes through every garment
         self.skirted = False
+        self.shod = ""  # the sides, of "LR", that wear a shoe
         self._place_joints()
         self._make_rig()
         self.torso = remembered(self._torso())
@@ -53,7 +71,7 @@ class Humanoid:
 
         reach = self.wrist[0] + 0.12
         self.body = Piece(((-reach, -0.02, -0.42), (reach, 1.8, 0.44)), 0.0065, 1420, 400, self._weigh_body)
-        self.body.add(union(self._anatomy(), self.lower_body, mirrored(self._foot())), skin)
+        self.body.add(union(self._anatomy(), self.lower_body, self._bare_feet), skin)
         head_bounds = ((-0.19, -0.32, -0.22), (0.19, 0.24, 0.22))
         self.head = Piece(head_bounds, 0.0026, 720, 120, self._weigh_head, self.eye_level, build.head, 2.0)
         low, high = self.wrist - 0.12, self.wrist + 0.27 * build.hands
@@ -104,7 +122,9 @@ class Humanoid:
         trunk = union(*masses, blend=0.045)
         if build.bust:
             return union(trunk, mirrored(ball((build.chest * 0.45, 1.305, depth * 0.8), build.bust)), blend=0.035)
-        pectoral = ellipsoid((build.chest * 0.46, 1.35, depth * 0.62), (build.chest * 0.5, 0.07, depth * 0.45))
+        if build.chest < 0.15:
+            return trunk
+        pectoral = ellipsoid((build.chest * 0.46, 1.35, depth * 0.52), (build.chest * 0.52, 0.075, depth * 0.46))
         return union(trunk, mirrored(pectoral), blend=0.015)
 
     def _arm(self):
@@ -132,23 +152,27 @@ class Humanoid:
             (self.ankle, 0.033 * girth**0.7),
         )
 
-    def _foot(self):
-        x = self.ankle[0]
-        instep = capsule(self.ankle, (x, 0.015, 0.1), 0.033, 0.026)
-        toes = [capsule((x + toe, 0.018, 0.09), (x + toe * 1.2, 0.012, 0.165 - toe / 2), 0.014) for toe in TOES]
-        return common(union(ball((x, 0.03, -0.03), 0.036), instep, union(*toes), blend=0.025), above(0))
+    def _bare_feet(self, points):
+        x, width = self.ankle[0], self.build.legs * 1.1
+        heel = ball((x, 0.03, -0.03), 0.035 * width)
+        instep = capsule(self.ankle, (x, 0.015, 0.1), 0.032 * width, 0.027 * width)
+        tips = [vec(x + toe * width * 1.25, 0.012, 0.175 - toe / 2) for toe in TOES]
+        toes = [capsule(lerp(vec(x, 0.03, 0), tip, 0.6), tip, 0.014 * width) for tip in tips]
+        feet = mirrored(common(union(heel, instep, union(*toes), blend=0.025), above(0)))
+        return feet(points) + np.where(points[:, 0] > 0, "L" in self.shod, "R" in self.shod)
 
     def _anatomy(self):
         """The bare upper body, with the relief that clothes hide."""
-        collar_bones = mirrored(capsule(self.front(0.025, 1.46), self.front(self.shoulder[0] - 0.04, 1.46), 0.007))
 
         def ribbed(points):
             x, y, z = fold(points).T
             cage = ramp(1.15, 1.2, y) * ramp(1.36, 1.3, y) * ramp(0.015, 0.05, x) * ramp(0.02, 0.04, self.arm(points))
             hollow = ramp(1.2, 1.14, y + 0.7 * x - 0.05) * ramp(0.98, 1.06, y) * ramp(0, 0.06, z)
-            return self.upper_body(points) + self.build.ribs * (0.004 * cage * np.sin((y + x * 0.5) * 170) + 0.015 * hollow)
+            return self.upper_body(points) + self.build.ribs * (
+                0.004 * cage * np.sin((y + x * 0.5) * 170) + 0.015 * hollow
+            )
 
-        return carve(union(ribbed, collar_bones, blend=0.015), ball(self.front(0, 1.05), 0.009), blend=0.008)
+        return carve(ribbed, ball(self.front(0, 1.05), 0.009), blend=0.008)
 
     def on_arm(self, along):
         """A point of the left arm: 0 is the shoulder, 1 the elbow, 2 the wrist."""
@@ -166,14 +190,6 @@ class Humanoid:
 
     def back(self, x, y):
         return surface_point(union(self.upper_body, self.leg), (x, y, -0.6), (0, 0, 1))
-
-    def wound(self, centre, radius, ribs=False):
-        """Tears the clothes and opens the flesh beneath."""
-        self.tears.append(ball(centre, radius * 1.25))
-        self.body.coats += paints.gash(centre, radius, ribs)
-
-    def stain(self, centre, radius, run=2.0):
-        self.body.coats.append(paints.splash(centre, radius, run))
 
     def _add_hands(self, fingers, thumb, paint):
         """Fingers and thumb are lists of (position in the hand's axes, radius) knots."""
@@ -196,8 +212,8 @@ class Humanoid:
             fingers.append([(knuckle, 0.0105), (middle, 0.0105), (tip, 0.006)])
         thumb = [((0.012, 0.012, 0.006), 0.018), ((0.045, 0.055, 0.02), 0.012), ((0.085, 0.07, 0.042), 0.007)]
         self._add_hands(fingers, thumb, self.skin)
-        bloodied = mirrored(ball(self.on_hand(0.19, 0, 0.05), 0.085 * self.build.hands))
-        self.hands.coats.append((lambda points: bloodied(points) + 0.02 * paints.noise(points, 45), paints.BLOOD))
+        bloodied = mirrored(ball(self.on_hand(0.19, 0, 0.05), 0.1 * self.build.hands))
+        self.hands.coats.append((lambda points: bloodied(points) + 0.02 * noise(points, 45), paints.BLOOD, 0.004, 0.9))
 
     def add_fists(self, glove=None):
         """Hands closed around a grip; gloves leave the fingertips bare."""
@@ -208,7 +224,9 @@ class Humanoid:
         thumb = [((0.01, 0.012, 0.012), 0.019), ((0.035, 0.036, 0.048), 0.013), ((0.072, 0.044, 0.062), 0.01)]
         paint = self.skin
         if glove:
-            paint = paints.layered(glove, (mirrored(grow(ball(self.on_hand(0.09, 0, 0.09), 0.05), 0.004)), self.skin))
+            fingertips = ball(self.on_hand(0.09, 0, 0.09), 0.054)
+            forearm = plane(self.on_hand(0.006, 0, 0), self.hand_axes[:, 0])
+            paint = paints.layered(glove, (mirrored(union(fingertips, forearm)), self.skin))
         self._add_hands(fingers, thumb, paint)
 
     def _weigh_body(self, points):
@@ -243,6 +261,12 @@ class Humanoid:
         knuckles = ("fingers", past_joint(points, self.on_hand(0.092, 0, 0), along, 0.015))
         return on_both_sides(along_chain(1, "forearm", wrist, knuckles), points)
 
+    def is_firm(self, points):
+        """Which points bear the body's weight when it lies down. Skirts and spikes may sink into the ground."""
+        extremities = (points[:, 1] < 0.3) | (np.abs(points[:, 0]) > self.elbow[0])
+        head = ball(self.eye_level, 0.15 * self.build.head)
+        return extremities | (union(self.upper_body, self.leg, head)(points) < 0.03)
+
     def hit_capsules(self):
         """(bone, start, end, radius) of the body's hit areas, the trunk first."""
         build = self.build
@@ -255,6 +279,3 @@ class Humanoid:
             areas.append(("thigh" + letter, thigh, knee, 0.105 * build.legs))
             areas.append(("shin" + letter, knee, ankle, 0.085 * build.legs))
         return areas
-
-
-TOES = (-0.028, -0.008, 0.011, 0.029)

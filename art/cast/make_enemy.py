@@ -13,19 +13,20 @@ from common.blender import reset_scene
 from common.paths import arguments, asset_path
 
 
-def head_sphere(rig, skin):
+def head_sphere(figure, skin):
     """The centre and radius of a sphere around the head, less the tips of hair and hats."""
-    bones = list(rig.rest)
+    bones = list(figure.rig.rest)
     points = skin.positions[skin.weights[:, [bones.index("head"), bones.index("jaw")]].sum(axis=1) > 0.9]
+    points = points[figure.is_firm(points)]
     centre = np.percentile(points, (2, 98), axis=0).mean(axis=0)
-    return centre, np.percentile(length(points - centre), 97)
+    return centre, np.percentile(length(points - centre), 99.5)
 
 
 def add_hit_areas(model, figure, skin):
     def metres(value):
         return round(float(value) * figure.scale, 3)
 
-    centre, radius = head_sphere(figure.rig, skin)
+    centre, radius = head_sphere(figure, skin)
     model.add_node("HitHead", "head", centre)
     body = []
     for index, (bone, start, end, girth) in enumerate(figure.hit_capsules()):
@@ -40,8 +41,8 @@ def write_enemy(template, figure, near, far):
     model = CharacterFile(figure.rig, figure.scale)
     model.add_skin("Body", near)
     model.add_skin("Body_far", far)
-    clips = figure.manner.clips(figure)
-    ground = Ground(figure.rig, near)
+    clips = figure.clips()
+    ground = Ground(figure, near)
     for name, clip in clips.items():
         model.add_clip(name, *frames(clip, figure.rig, ground))
     areas = add_hit_areas(model, figure, near)

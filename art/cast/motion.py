@@ -80,17 +80,19 @@ def footfall(phase, stride, contact, lift, roll):
 class Ground:
     """Rests a falling body on the ground. Falls are keyed a little too low, and this lifts each part just clear."""
 
-    def __init__(self, rig, skin):
-        self.rig = rig
-        self.points, first = np.unique(skin.positions, axis=0, return_index=True)
-        self.weights = skin.weights[first]
+    def __init__(self, figure, skin):
+        self.rig = rig = figure.rig
+        firm = figure.is_firm(skin.positions)
+        self.points = skin.positions[firm]
+        self.weights = skin.weights[firm]
         owners = np.array(list(rig.rest))[self.weights.argmax(axis=1)]
         self.limbs = {name: np.isin(owners, [*limb.bones[1:], limb.fingers or ""]) for name, limb in rig.limbs.items()}
         self.head = np.isin(owners, ["head", "jaw"])
+        self.shoulders = np.isin(owners, ["collarL", "collarR", "upperArmL", "upperArmR"])
         self.trunk = np.isin(owners, ["hips", "waist", "chest", "thighL", "thighR"])
 
     def settle(self, pose):
-        for attempt in range(12):
+        for attempt in range(16):
             posture = self.rig.solve(pose)
             depths = np.maximum(-0.008 - posture.deform(self.points, self.weights)[:, 1], 0)
             if depths.max() < 0.002:
@@ -98,17 +100,18 @@ class Ground:
             offsets = {"move": (0, depths[self.trunk].max(), 0)}
             if attempt > 1:
                 offsets |= {name: (0, depths[part].max(), 0) for name, part in self.limbs.items()}
-                offsets["neck"] = self._neck_lift(posture) * depths[self.head].max() * 200
+                offsets["waist"] = self._raising(posture, "waist", "neck") * depths[self.shoulders].max() * 70
+                offsets["neck"] = self._raising(posture, "neck", "head") * depths[self.head].max() * 160
             pose = nudged(pose, offsets)
         return pose
 
-    def _neck_lift(self, posture):
-        """The turn of the neck that raises the head."""
-        axis = np.cross(posture.positions["head"] - posture.positions["neck"], (0, 1, 0))
-        return posture.rotations["chest"].T @ axis / max(np.linalg.norm(axis), 0.02)
+    def _raising(self, posture, bone, tip):
+        """The turn of a bone that raises a joint further along it."""
+        axis = np.cross(posture.positions[tip] - posture.positions[bone], (0, 1, 0))
+        return posture.rotations[self.rig.parents[bone]].T @ axis / max(np.linalg.norm(axis), 0.02)
 
 
-def frames(clip, rig, ground):
+def frames(clip, rig, ground=None):
     """The clip's key times, and the posture at each."""
     times = np.linspace(0, clip.duration, round(clip.duration * FRAME_RATE) + 1)
     poses = map(clip.pose_at, times)

@@ -66,7 +66,7 @@ def dots(spacing, radius):
 
 
 def plaid(ground, bar, line, spacing=0.075):
-    across, down = (1, 0, 0.3), (0, 1, 0)
+    across, down = (1, 0, 0.4), (0, 1, 0)
     bars = [(stripes(way, spacing, spacing * 0.45), bar, 0.001, 0.6) for way in (across, down)]
     lines = [(stripes(way, spacing, 0.004), line, 0.001, 0.4) for way in (across, down)]
     return layered(ground, *bars, *lines)
@@ -82,10 +82,22 @@ def rotten(colour, bruise):
     def veins(points):
         return np.abs(noise(points, 24, 5)) / 24 - 0.0016 * noise(points, 8, 6)
 
-    return layered(mottled(colour, bruise, 9, -0.35), (veins, 0x3C3550, 0.001, 0.4), (patches(70, 0.8, 4), bruise))
+    return layered(
+        mottled(colour, bruise, 13, -0.1), (veins, 0x3C3550, 0.001, 0.4), (patches(70, 0.8, 4), bruise, 0.001, 0.6)
+    )
 
 
-BLOOD = mottled(0x9A1410, 0x560A0A, 26)
+def _mud(points):
+    return points[:, 1] - 0.2 + 0.2 * noise(points, (14, 7, 14), 11) + 0.08 * noise(points, 55, 12)
+
+
+def _smears(points):
+    return 0.34 - noise(points, (11, 4, 11), 13) - 0.3 * noise(points, (50, 22, 50), 14)
+
+
+BLOOD = mottled(0x8A100E, 0x420808, 26)
+MUD = (_mud, 0x4A3C2A, 0.12, 0.6)
+SMEARS = (_smears, 0x4A3820, 0.16, 0.6)
 
 
 def splash(centre, radius, run=2.0):
@@ -103,13 +115,13 @@ def splash(centre, radius, run=2.0):
         result[near] = np.minimum(pool, droplets)
         return result
 
-    return mask, BLOOD, 0.001, 0.93
+    return mask, BLOOD, 0.001, 0.97
 
 
-def gash(centre, radius, ribs=False):
-    """The coats of an open wound."""
+def gash(centre, radius, ribs=None):
+    """The coats of an open wound; `ribs` is the direction in which bones follow each other in it."""
     opening = roughened(ball(centre, radius), radius * 0.3, 1.4 / radius)
     flesh = layered(mottled(0x8C1C1C, 0x2A0508, 55), (ball(centre, radius * 0.5), 0x220406, radius * 0.4, 0.8))
     if ribs:
-        flesh = layered(flesh, (stripes((0.25, 1, 0), 0.036, 0.014), BONE))
-    return [splash(centre, radius * 1.15), (lambda points: opening(points) - 0.005, 0xC8665C), (opening, flesh)]
+        flesh = layered(flesh, (stripes(ribs, 0.036, 0.014), BONE))
+    return [splash(centre, radius * 1.15), (lambda points: opening(points) - 0.005, 0xA8504C), (opening, flesh)]

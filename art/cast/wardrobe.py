@@ -4,11 +4,39 @@ import numpy as np
 
 from cast import paints
 from cast.fields import (
-    above, ball, band, before, behind, below, box, capsule, carve, chain, common, cylinder, ellipsoid, flattened,
-    flipped, fold, grow, lerp, mirrored, noise, outside, plane, ramp, remembered, roughened, slab, union, unit, vec,
+    above,
+    ball,
+    band,
+    before,
+    behind,
+    below,
+    box,
+    capsule,
+    carve,
+    chain,
+    common,
+    cylinder,
+    ellipsoid,
+    flattened,
+    flipped,
+    fold,
+    grow,
+    lerp,
+    mirrored,
+    noise,
+    outside,
+    plane,
+    ramp,
+    remembered,
+    roughened,
+    slab,
+    union,
+    unit,
+    vec,
     within,
-)  # fmt: skip
+)
 from cast.paints import layered, mottled, shaded
+from cast.rig import frame
 
 LEATHER = 0x3A2A20
 STEEL = mottled(0x9AA0A6, 0x6A5444, 30, -0.3)
@@ -19,6 +47,25 @@ def worn(paint, dirt=0.6):
     return mottled(paint, layered(shaded(paint, 0.6), (above(-1), 0x4A3C28, 1, 0.35)), 8, dirt - 1)
 
 
+def tailored(person, pattern):
+    """Wraps a flat pattern around the trunk and down each sleeve."""
+    sleeve_axes = frame(person.wrist - person.shoulder, vec(0, 1, 0))
+
+    def painted(points):
+        folded = fold(points)
+        along, over, ahead = ((folded - person.on_arm(0.3)) @ sleeve_axes).T
+        on_sleeve = np.stack([np.arctan2(ahead, over) * 0.06 * person.build.arms, along, 0 * along], axis=1)
+        x, y, z = points.T
+        on_trunk = np.stack([np.arctan2(x, z) * person.build.hips, y, 0 * y], axis=1)
+        return pattern(np.where(_on_sleeve(person, points)[:, None], on_sleeve, on_trunk))
+
+    return painted
+
+
+def _on_sleeve(person, points):
+    return (person.arm(points) < person.torso(points)) & (np.abs(points[:, 0]) > person.shoulder[0] - 0.01)
+
+
 def _frayed(outline, amount):
     def ragged(points):
         return outline(points) + amount * (noise(points, (26, 9, 26), 2) + 0.4 * noise(points, 60, 3))
@@ -26,13 +73,15 @@ def _frayed(outline, amount):
     return ragged if amount else outline
 
 
-def _creases(points):
+def _creases(person, points):
+    """Folds, deepest where the body bends."""
     folded = fold(points)
     slanted = folded + folded[:, :1] * vec(0, -0.7, 0) + folded[:, 2:] * vec(0, 0.4, 0)
-    return np.abs(noise(slanted, (7, 26, 8), 4)) * ramp(-0.5, 0.5, noise(points, 6, 7))
+    joints = union(*(ball(joint, 0) for joint in (person.elbow, person.knee, person.on_leg(1.7), (0.08, 1.02, 0))))
+    return np.minimum(np.abs(noise(slanted, (8, 27, 9), 4)), 0.6) * (0.45 + ramp(0.2, 0.07, joints(folded)))
 
 
-def _wear(person, base, outline, thickness, paint, trim=None, flare=0.006, creases=0.009):
+def _wear(person, base, outline, thickness, paint, trim=None, flare=0.006, creases=0.011):
     def torn(points):
         edge = outline(points)
         for tear in person.tears:
@@ -41,7 +90,7 @@ def _wear(person, base, outline, thickness, paint, trim=None, flare=0.006, creas
 
     def shell(points):
         edge = torn(points)
-        padding = thickness + flare * ramp(-0.06, -0.01, edge) + creases * _creases(points)
+        padding = thickness + flare * ramp(-0.06, -0.01, edge) + creases * _creases(person, points)
         return np.maximum(base(points) - padding, edge)
 
     hem = (outside(grow(outline, -0.016)), shaded(paint, 0.62) if trim is None else trim)
@@ -64,8 +113,7 @@ def top(person, paint, sleeves=(1.9, 1.9), hem=0.98, plunge=0.06, opening=0.05, 
     cuffs, tail = _frayed(_each_side(*cuts), fray), _frayed(above(hem), fray)
 
     def ends(points):
-        on_sleeve = (person.arm(points) < person.torso(points)) & (np.abs(points[:, 0]) > person.shoulder[0])
-        return np.where(on_sleeve, cuffs(points), tail(points))
+        return np.where(_on_sleeve(person, points), cuffs(points), tail(points))
 
     girth = person.build.arms
     sleeve = chain((person.on_arm(0.2), 0.053 * girth), (person.elbow, 0.045 * girth), (person.wrist, 0.034 * girth))
@@ -173,10 +221,11 @@ def buttons(paint, colour, x=0.0):
 
 
 def shoes(person, paint, sole=0x1E1A18, shaft=0.1, sides="LR", laces=0xB8AC90):
+    person.shod += sides
     x = person.ankle[0]
     girth = person.build.legs**0.7
     leg = capsule((x, 0.05, -0.015), person.on_leg(2.09 - shaft * 2.4), 0.047 * girth, (0.04 + shaft * 0.09) * girth)
-    toe = ellipsoid((x, 0.022, 0.105), (0.056 * girth, 0.05, 0.09))
+    toe = ellipsoid((x, 0.022, 0.105), (0.058 * girth, 0.05, 0.092))
     upper = union(leg, toe, capsule((x, 0.075, 0.01), (x, 0.03, 0.11), 0.04), blend=0.025)
     tread = box((x, 0.012, 0.055), (0.05 * girth, 0.03, 0.125), 0.03)
     shoe = common(union(upper, tread, blend=0.01), above(-0.002), below(shaft + 0.015))
@@ -194,7 +243,9 @@ def pouch(person, centre, half_size, paint, turn=(0, 0, 0), paired=False):
 
 def chest_pouches(person, paint, height=1.17):
     for x in (0.04, 0.112):
-        pouch(person, person.front(x, height) + (0, 0, 0.04), (0.032, 0.056, 0.028), paint, (0, x * 250, 0), paired=True)
+        pouch(
+            person, person.front(x, height) + (0, 0, 0.04), (0.032, 0.056, 0.028), paint, (0, x * 250, 0), paired=True
+        )
 
 
 def backpack(person, paint, size=(0.125, 0.16, 0.07), bedroll=None):
@@ -216,7 +267,9 @@ def shoulder_pads(person, paint):
     girth = person.build.arms
     plate = capsule(person.on_arm(0.05), person.on_arm(0.32), 0.082 * girth, 0.078 * girth)
     along = person.elbow - person.shoulder
-    person.body.add(mirrored(common(plate, plane(person.on_arm(0.45), along), plane(person.shoulder, (-0.6, -0.8, 0)))), paint)
+    person.body.add(
+        mirrored(common(plate, plane(person.on_arm(0.45), along), plane(person.shoulder, (-0.6, -0.8, 0)))), paint
+    )
 
 
 def cuffs(person, paint, along, radius, width=0.12):
@@ -225,5 +278,7 @@ def cuffs(person, paint, along, radius, width=0.12):
 
 
 def scarf(person, paint):
-    wrap = union(ellipsoid((0, 1.515, 0.005), (0.1, 0.045, 0.105)), capsule((0, 1.49, 0.08), (0, 1.39, 0.125), 0.05, 0.015))
+    wrap = union(
+        ellipsoid((0, 1.515, 0.005), (0.1, 0.045, 0.105)), capsule((0, 1.49, 0.08), (0, 1.39, 0.125), 0.05, 0.015)
+    )
     person.body.add(roughened(wrap, 0.005, (10, 55, 10)), paint)

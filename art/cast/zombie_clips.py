@@ -4,6 +4,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
+from cast.fields import vec
 from cast.motion import Clip, flinch, footfall, keyed, nudged, other_side, wave
 
 # What an arm does: (wrist from the shoulder, elbow direction, wrist turn, swing with the stride).
@@ -29,7 +30,7 @@ class Gait:
 
 SHAMBLING = (
     Gait(1.3, 0.98, (REACH, REACH)),
-    Gait(1.3, 0.86, (REACH, DANGLE), limp=1.0, lean=4),
+    Gait(1.3, 0.86, (REACH, DANGLE), limp=0.85, lean=4),
     Gait(1.2, 0.94, (GROPE, GROPE), limp=0.3, sway=1.6, lean=7),
 )
 HEAVY = (
@@ -56,11 +57,12 @@ class Manner:
     tilt: float  # of the head
     crouch: float = 0.0  # metres
     arm_spread: float = 0.0  # keeps the arms clear of a wide body
+    lunge: float = 1.0  # how far an attack steps in; long arms would otherwise reach through the player
 
     def clips(self, person):
         stance = _stance(self, person)
         walks = {f"Walk{index}": _walk(self, gait, stance) for index, gait in enumerate(self.gaits)}
-        return {"Idle": _idle(stance)} | walks | _attacks(stance) | _hits(stance) | _deaths(stance)
+        return {"Idle": _idle(stance)} | walks | _attacks(stance, self.lunge) | _hits(stance) | _deaths(stance)
 
 
 def _arm(side, action, spread, swing=0.0):
@@ -70,14 +72,14 @@ def _arm(side, action, spread, swing=0.0):
 
 
 def _stance(manner, person):
-    stoop, width = manner.stoop, person.hip[0] + 0.035
+    stoop, width = manner.stoop, person.hip[0] + 0.035 + manner.arm_spread * 0.12
     trunk = {
-        "move": (0, -0.04 - manner.crouch, -stoop * 0.002),
+        "move": (0, -0.03 - manner.crouch, -stoop * 0.002),
         "hips": (stoop * 0.3, 0, 0),
         "waist": (stoop * 0.35, 0, 0),
-        "chest": (stoop * 0.45, 0, -manner.tilt * 0.3),
-        "neck": (-stoop * 0.3, 0, manner.tilt * 0.4),
-        "head": (-stoop * 0.75 - 2, 0, manner.tilt * 0.8),
+        "chest": (stoop * 0.55, 0, -manner.tilt * 0.3),
+        "neck": (6 - stoop * 0.2, 0, manner.tilt * 0.4),
+        "head": (-stoop * 0.9 - 6, 0, manner.tilt * 0.8),
     }
     legs = {"legL": (width, 0, 0.1), "legR": (width, 0, -0.12), "legL.turn": (0, 6, 0), "legR.turn": (0, 14, 0)}
     knees = {"legL.pole": (0.12, 0, 1), "legR.pole": (0.15, 0, 1)}
@@ -123,8 +125,16 @@ def _walk(manner, gait, stance):
             "move": (0.026 * over_left, (0.03 if running else 0.018) * bounce - 0.012 - 0.012 * lurch, 0.03 * lurch),
             "hips": (gait.lean * 0.4, -8 * left_ahead - 7 * gait.limp, 3 * over_left),
             "waist": (gait.lean * 0.6 + 4 * lurch, 6 * left_ahead, -3.5 * over_left + 4 * gait.limp),
-            "chest": (2.5 * wave(2 * phase, 0.05), 8 * wave(phase, -0.2), -3.5 * gait.sway * wave(phase, 0.12) + 4 * lurch),
-            "head": (3.5 * wave(2 * phase, 0.2) - gait.lean, 7 * gait.limp - 5 * left_ahead, 4 * gait.sway * wave(phase, 0.2)),
+            "chest": (
+                2.5 * wave(2 * phase, 0.05),
+                8 * wave(phase, -0.2),
+                -3.5 * gait.sway * wave(phase, 0.12) + 4 * lurch,
+            ),
+            "head": (
+                3.5 * wave(2 * phase, 0.2) - gait.lean,
+                7 * gait.limp - 5 * left_ahead,
+                4 * gait.sway * wave(phase, 0.2),
+            ),
             "jaw": (6 * wave(2 * phase, 0.3), 0, 0),
         }
         return nudged(stance, carriage) | limbs(phase)
@@ -133,14 +143,17 @@ def _walk(manner, gait, stance):
 
 
 def _arms(wrist, elbow, turn, sides="LR"):
-    return {f"arm{side}{part}": value for side in sides for part, value in (("", wrist), (".pole", elbow), (".turn", turn))}
+    return {
+        f"arm{side}{part}": value for side in sides for part, value in (("", wrist), (".pole", elbow), (".turn", turn))
+    }
 
 
-def _lunge(stance, wind_up, blow, follow):
+def _strike(stance, lunge, wind_up, blow, follow):
     """Rears, steps in to land the blow at 0.3 s, and steps back. Each key is (trunk offsets, arms)."""
 
     def key(trunk, arms, move, step, heel=0):
-        return nudged(stance, trunk | {"move": move, "legL": step, "legR.turn": (heel, 0, 0)}) | arms
+        footwork = {"move": vec(move) * (1, 1, lunge), "legL": vec(step) * (1, 1, lunge), "legR.turn": (heel, 0, 0)}
+        return nudged(stance, trunk | footwork) | arms
 
     return keyed(
         (0, stance),
@@ -153,10 +166,11 @@ def _lunge(stance, wind_up, blow, follow):
     )
 
 
-def _attacks(stance):
+def _attacks(stance, lunge):
     roar = {"jaw": (16, 0, 0)}
-    swipe = _lunge(
+    swipe = _strike(
         stance,
+        lunge,
         (
             roar | {"waist": (-8, -16, 0), "chest": (-8, -20, -8), "head": (8, 28, 0)},
             _arms((0.6, 0.55, -0.05), (1, -0.5, -0.2), (30, -25, -15), "R"),
@@ -170,15 +184,29 @@ def _attacks(stance):
             _arms((-0.5, -0.42, 0.65), (1, -0.2, 0.4), (40, 30, 35), "R") | _arms(*SWAGGER[:3], "L"),
         ),
     )
-    smash = _lunge(
+    smash = _strike(
         stance,
-        (roar | {"waist": (-12, 0, 0), "chest": (-14, 0, 0), "head": (12, 0, 0)}, _arms((0.25, 0.78, 0.2), (1, -0.2, 0.3), (40, -25, -15))),
-        (roar | {"waist": (8, 0, 0), "chest": (5, 0, 0), "head": (-14, 0, 0)}, _arms((-0.05, 0.2, 0.95), (1, -0.6, 0), (50, -15, 0))),
-        ({"waist": (16, 0, 0), "chest": (12, 0, 0), "head": (-20, 0, 0)}, _arms((-0.02, -0.6, 0.7), (1, -0.3, -0.4), (50, 30, 40))),
+        lunge,
+        (
+            roar | {"waist": (-12, 0, 0), "chest": (-14, 0, 0), "head": (12, 0, 0)},
+            _arms((0.25, 0.78, 0.2), (1, -0.2, 0.3), (40, -25, -15)),
+        ),
+        (
+            roar | {"waist": (8, 0, 0), "chest": (5, 0, 0), "head": (-14, 0, 0)},
+            _arms((-0.05, 0.2, 0.95), (1, -0.6, 0), (50, -15, 0)),
+        ),
+        (
+            {"waist": (16, 0, 0), "chest": (12, 0, 0), "head": (-20, 0, 0)},
+            _arms((-0.02, -0.6, 0.7), (1, -0.3, -0.4), (50, 30, 40)),
+        ),
     )
-    bite = _lunge(
+    bite = _strike(
         stance,
-        ({"jaw": (20, 0, 0), "chest": (-14, 0, 0), "head": (-6, 0, 0)}, _arms((0.7, 0.08, 0.5), (0.4, -0.7, -1), (10, -25, -15))),
+        lunge,
+        (
+            {"jaw": (20, 0, 0), "chest": (-14, 0, 0), "head": (-6, 0, 0)},
+            _arms((0.7, 0.08, 0.5), (0.4, -0.7, -1), (10, -25, -15)),
+        ),
         (
             {"jaw": (24, 0, 0), "waist": (12, 0, 0), "neck": (14, 0, 0), "head": (-32, 0, 14)},
             _arms((0.15, 0.15, 0.92), (1, -0.6, 0), (10, 0, 0)),
@@ -243,23 +271,33 @@ def _hits(stance):
 
 
 def _legs(place, knee, turn, sides="LR"):
-    return {f"leg{side}{part}": value for side in sides for part, value in (("", place), (".pole", knee), (".turn", turn))}
+    return {
+        f"leg{side}{part}": value for side in sides for part, value in (("", place), (".pole", knee), (".turn", turn))
+    }
 
 
 def _fall(stance, *keys):
     """Ends on the last key with a small bounce."""
     landed, lying = keys[-1]
-    rebound = nudged(lying, {"armL": (0, 0.3, 0), "armR": (0, 0.2, 0), "neck": np.multiply(lying["neck"], -1)})
+    rebound = nudged(lying, {"armL": (0, 0.3, 0), "armR": (0, 0.2, 0), "neck": np.multiply(lying["neck"], -0.7)})
     rebound["move"] = np.add(lying["move"], (0, 0.1, 0))
-    return keyed((0, stance), *keys, (landed + 0.12, rebound), (landed + 0.3, lying), (landed + 0.45, lying), falls=True)
+    return keyed(
+        (0, stance), *keys, (landed + 0.12, rebound), (landed + 0.3, lying), (landed + 0.45, lying), falls=True
+    )
 
 
 def _on_back(distance, width):
-    trunk = {"move": (0, -0.9, -distance), "hips": (-90, 0, 0), "neck": (-18, 0, 0), "head": (-8, 40, 0), "jaw": (10, 0, 0)}
+    trunk = {
+        "move": (0, -0.9, -distance),
+        "hips": (-90, 0, 0),
+        "neck": (-32, 0, 0),
+        "head": (0, 40, 0),
+        "jaw": (10, 0, 0),
+    }
     return (
         trunk
-        | _arms((0.7, -0.42, -0.4), (0.6, 0.1, 1), (-20, 0, 15), "L")
-        | _arms((0.62, -0.42, 0.66), (1, 0.15, -0.6), (40, 0, 15), "R")
+        | _arms((0.7, -0.5, -0.4), (0.4, 0.1, 1), (-20, 0, 15), "L")
+        | _arms((0.88, -0.5, 0.22), (-0.3, 0.1, 1), (-10, 0, 15), "R")
         | _legs((width + 0.1, -0.02, 0.95 - distance), (0.4, 1, 0), (-65, 30, 0), "L")
         | _legs((width + 0.02, -0.02, 0.76 - distance), (1, 0.7, 0), (-40, 55, 0), "R")
     )
@@ -271,44 +309,55 @@ def _deaths(stance):
     limp_arms = _arms((0.36, -0.88, 0.1), (0.5, 0, -1), (20, 10, 20))
 
     kneeling = limp_arms | _legs((width, 0, -0.32), (0.1, -0.3, 1), (75, 5, 0))
-    kneeling |= {"move": (0, -0.44, 0.14), "hips": (4, 0, 0), "chest": (8, 0, 5), "head": (-18, 0, 10), "jaw": (14, 0, 0)}
+    kneeling |= {
+        "move": (0, -0.44, 0.14),
+        "hips": (4, 0, 0),
+        "chest": (8, 0, 5),
+        "head": (-18, 0, 10),
+        "jaw": (14, 0, 0),
+    }
     toppling = kneeling | {"move": (0, -0.52, 0.34), "hips": (42, 0, 0), "neck": (-10, 0, 0)}
     toppling |= _arms((0.6, -0.6, 0.2), (0.6, 0.3, -1), (30, 0, 0))
     prone = (
-        {"move": (0, -0.9, 0.52), "hips": (88, 0, 0), "neck": (14, 20, 0), "head": (0, 55, 0)}
+        {"move": (0, -0.9, 0.52), "hips": (88, 0, 0), "neck": (26, 20, 0), "head": (0, 55, 0)}
         | _arms((0.5, -0.45, 0.55), (1, 0.25, -0.5), (60, 0, 0), "L")
         | _arms((0.5, -0.45, -0.76), (1, 0.4, 0.3), (0, 0, 20), "R")
         | _legs((width + 0.08, 0, -0.7), (1, -0.25, 0), (150, -10, 0), "L")
         | _legs((width, 0, -0.8), (0.6, -1, 0), (155, 0, 0), "R")
     )
     sagging = nudged(stance, {"move": (0, -0.16, 0.04), "head": (10, 0, 8), "legR.turn": (30, 0, 0)}) | limp_arms
-    slump = _fall(stance, (0.12, struck), (0.42, sagging), (0.7, kneeling), (0.95, kneeling), (1.25, toppling), (1.48, prone))
+    slump = _fall(
+        stance, (0.12, struck), (0.42, sagging), (0.7, kneeling), (0.95, kneeling), (1.25, toppling), (1.48, prone)
+    )
 
     flying = (
         {"move": (0, -0.12, -0.55), "hips": (-48, 0, 0), "chest": (6, 0, 0), "head": (14, 0, 0), "jaw": (18, 0, 0)}
-        | _arms((0.45, 0.45, 0.65), (1, -0.6, 0.2), (40, 20, 0))
+        | _arms((0.45, 0.45, 0.65), (0.5, -1, 0.2), (40, 20, 0))
         | _legs((width, 0.28, 0.08), (0.2, 0.7, 1), (-20, 10, 0), "L")
         | _legs((width, 0.12, -0.1), (0.2, 0.7, 1), (10, 10, 0), "R")
     )
     sprawled = _on_back(1.05, width)
     landing = nudged(sprawled, {"move": (0, 0, 0.1), "legL": (0, 0.4, 0), "legR": (0, 0.3, 0), "neck": (30, 0, 0)})
-    landing |= _arms((0.65, 0.6, 0), (0.7, -0.3, 1), (20, 10, 0))
+    landing |= _arms((0.65, 0.6, 0), (0.3, -0.5, 1), (20, 10, 0))
     blown_back = _fall(stance, (0.08, struck), (0.28, flying), (0.55, landing), (0.74, sprawled))
 
     reeling = nudged(nudged(stance, other_side(SPUN_LEFT)), {"move": (0, 0, -0.14), "legL": (0, 0.1, -0.3)})
     buckling = struck | {"move": (0, -0.2, -0.42), "hips": (-14, -14, 0), "legL": (width, 0, -0.42)}
     sitting = (
         {"move": (0, -0.8, -0.74), "hips": (-42, 0, 0), "chest": (20, 0, 0), "head": (16, 0, 0)}
-        | _arms((0.6, -0.2, 0.6), (1, -0.5, -0.2), (40, 10, 0))
+        | _arms((0.7, 0.1, 0.45), (0, -1, 0.3), (40, 10, 0))
         | _legs((width, 0, -0.18), (0.4, 1, 0.4), (-15, 20, 0))
     )
-    stagger = _fall(stance, (0.16, reeling), (0.42, buckling), (0.75, sitting), (1.05, other_side(_on_back(0.8, width))))
+    stagger = _fall(
+        stance, (0.16, reeling), (0.42, buckling), (0.75, sitting), (1.05, other_side(_on_back(0.8, width)))
+    )
 
     folding = nudged(stance, WINDED | {"move": (-0.1, -0.34, 0), "hips": (8, 0, 20), "head": (20, 0, 16)}) | limp_arms
+    folding |= _arms((0.4, -0.5, 0.6), (-0.5, -0.5, -0.8), (0, 0, 15), "R")
     on_side = (
-        {"move": (-0.42, -0.9, -0.05), "hips": (28, 0, 92), "waist": (10, 0, 0), "chest": (8, 0, 0), "neck": (6, 0, 30)}
-        | _arms((-0.25, -0.8, 0.5), (1, 0.3, 0), (40, 0, 15), "L")
-        | _arms((0.6, -0.15, 0.72), (-1, 0.1, 0.6), (-30, 0, 15), "R")
+        {"move": (-0.42, -0.9, -0.05), "hips": (28, 0, 92), "waist": (10, 0, 0), "chest": (8, 0, 0), "neck": (6, 0, 42)}
+        | _arms((-0.15, -0.92, 0.42), (1, 0.3, 0), (40, 0, 15), "L")
+        | _arms((0.55, -0.14, 0.8), (-1, 0.45, 0.4), (-30, 0, 15), "R")
         | _legs((0.22, -0.02, 0.2), (-0.4, -0.1, 1), (10, 0, 75), "L")
         | _legs((-0.36, -0.02, -0.14), (0.3, 0.1, 1), (10, 0, -80), "R")
     )

@@ -3,7 +3,6 @@
 Colours are linear RGB arrays. A model that faces -Y here faces +z in the game.
 """
 
-import sys
 from pathlib import Path
 
 import bpy
@@ -12,11 +11,6 @@ from io_scene_gltf2.blender.exp.gltf2_blender_gather_primitives_extract import P
 from mathutils import Vector
 
 COLOUR_LAYER = "Col"
-
-
-def script_arguments():
-    """The arguments that the recipe gave to this script."""
-    return sys.argv[sys.argv.index("--") + 1 :] if "--" in sys.argv else []
 
 
 def reset_scene():
