@@ -124,18 +124,24 @@ bool Painter::BeginShape(Source source, unsigned texture, Color color, Rect boun
 
     color_ = color;
     current_ = BatchFor(source, texture, bounds);
-    if (current_ == batches_.size()) batches_.push_back({source, texture});
     batches_[current_].shapes.push_back(bounds);
     return true;
 }
 
-size_t Painter::BatchFor(Source source, unsigned texture, Rect bounds) const {
-    const auto isInTheWay = [&](const Rect& shape) { return !IsEmpty(Intersection(shape, bounds)); };
-    for (size_t index = batches_.size(); index-- > 0;) {
-        if (batches_[index].source == source && batches_[index].texture == texture) return index;
-        if (std::ranges::any_of(batches_[index].shapes, isInTheWay)) break;
+// The shape goes on the lowest layer at which it still covers all that it overlaps.
+size_t Painter::BatchFor(Source source, unsigned texture, Rect bounds) {
+    const auto isAlike = [&](const Batch& batch) { return batch.source == source && batch.texture == texture; };
+    const auto overlaps = [&](const Rect& shape) { return !IsEmpty(Intersection(shape, bounds)); };
+    int layer = 0;
+    for (const Batch& batch : batches_) {
+        const int needed = batch.layer + (isAlike(batch) ? 0 : 1);
+        if (needed > layer && std::ranges::any_of(batch.shapes, overlaps)) layer = needed;
     }
-    return batches_.size();
+    for (size_t index = 0; index < batches_.size(); ++index) {
+        if (batches_[index].layer == layer && isAlike(batches_[index])) return index;
+    }
+    batches_.push_back({layer, source, texture});
+    return batches_.size() - 1;
 }
 
 void Painter::Quad(const Placement& placement, Rect local, Rect uv) {
@@ -203,6 +209,7 @@ void Painter::Text(const TextLayout& layout, const Placement& placement, Color c
 }
 
 void Painter::Flush() {
+    std::ranges::sort(batches_, {}, &Batch::layer);
     std::vector<Vertex> vertices;
     for (const Batch& batch : batches_) vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
 

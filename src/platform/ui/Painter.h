@@ -12,9 +12,8 @@ namespace dusk {
 class Image;
 struct TextLayout;
 
-// Draws flat shapes over whatever the frame holds, blending in sRGB. It clips on the CPU, and lets a shape join an
-// earlier batch of its texture when nothing drawn since lies in the way, so a screen takes few draw calls.
-// It lives as long as the GL context.
+// Draws flat shapes over whatever the frame holds, blending in sRGB. It clips on the CPU and reorders shapes that do
+// not overlap, so that those of one texture share a draw call. It lives as long as the GL context.
 class Painter {
 public:
     struct Corner {
@@ -48,6 +47,7 @@ private:
     };
 
     struct Batch {
+        int layer;  // batches on one layer do not overlap
         Source source;
         unsigned texture;
         std::vector<Rect> shapes;
@@ -55,7 +55,7 @@ private:
     };
 
     bool BeginShape(Source source, unsigned texture, Color color, Rect bounds);
-    size_t BatchFor(Source source, unsigned texture, Rect bounds) const;
+    size_t BatchFor(Source source, unsigned texture, Rect bounds);
     void Corners(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, Rect uv);
 
     GlyphAtlas atlas_;

@@ -1,6 +1,7 @@
 #include "play/tutorial/TutorialUI.h"
 
 #include "platform/scene/Scenes.h"
+#include "shell/TutorialManager.h"
 
 namespace dusk {
 namespace {
@@ -23,6 +24,7 @@ void TutorialUI::Wake() {
     initPositionArrow = m_imgArrow->widget().position;
     initCavityPosition = membrane_->m_rectCavity->position;
     initCavityRect = membrane_->m_rectCavity->size;
+    TutorialManager::onClearUIs.Add({this, [this] { object().SetActive(false); }});
 }
 
 void TutorialUI::Init(bool isTutorial) {

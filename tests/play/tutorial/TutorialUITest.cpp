@@ -1,6 +1,7 @@
 #include "content/screens/kit/Controls.h"
 #include "content/screens/kit/Dialogs.h"
 #include "content/screens/kit/Hints.h"
+#include "shell/TutorialManager.h"
 #include "support/UiTest.h"
 
 namespace dusk {
@@ -45,7 +46,7 @@ TEST_F(TutorialUITest, OnlyTheTargetTakesTouchesOnceTheHoleHasClosedEvenInAPause
 
     next->Init(true);
     EXPECT_FALSE(hint->object().activeSelf());
-    TutorialUI::HideAll();
+    TutorialManager::ClearUIs();
     EXPECT_FALSE(next->object().activeSelf());
 }
 

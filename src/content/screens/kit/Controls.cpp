@@ -86,8 +86,8 @@ UI1::TabItem1& AddTab(Parent strip, const Box& box, const Tab& tab) {
     auto& item = object.Add<UI1::TabItem1>();
     item.m_imgDeselected = AddCover(object, "ImgDeselected", kCardSkin);
     item.m_imgSelected = AddCover(object, "ImgSelected", kDarkButtonSkin);
-    AddWash(*item.m_imgSelected, "Glow", Fill(5, 12, 5, 4), "ui/gradient_down", Faded(kEmber, 0.55f));
-    AddColor(*item.m_imgSelected, "Line", AlongBottom(4, 2).Inset(8, 0), kEmber);
+    AddWash(*item.m_imgSelected, "Glow", Fill(10, 12, 10, 4), "ui/gradient_down", Faded(kEmber, 0.55f));
+    AddColor(*item.m_imgSelected, "Line", AlongBottom(4, 2).Inset(10, 0), kEmber);
     item.m_body = tab.page;
     item.set_selected(false);
     return item;
