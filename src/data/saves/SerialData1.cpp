@@ -98,7 +98,13 @@ void KeepAside(const std::filesystem::path& path) {
 
 void SerialData1::Wake() {
     saveDir = Paths::DataDir();
-    SetSaveFileTable();
+    try {
+        SetSaveFileTable();
+    } catch (const FatalError&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Info(error.what());  // start-up meets it again in RequireTable, and shows it to the player
+    }
 }
 
 void SerialData1::SetSaveFileTable() {
