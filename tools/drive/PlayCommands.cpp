@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "drive/Bot.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "play/enemies/EnemyManager.h"
@@ -86,6 +87,11 @@ void DefinePlayCommands(Driver& driver) {
     });
 
     driver.DefineState([](Json& state) { state["play"] = DescribePlay(); });
+
+    driver.Define("autoplay SECONDS", [&](const Arguments& arguments, Json& answer) {
+        const auto outcome = Bot(driver.host()).Play(arguments.Seconds(0));
+        answer["outcome"] = outcome ? Json(*outcome) : Json();
+    });
 }
 
 }  // namespace dusk

@@ -14,6 +14,8 @@
 namespace dusk {
 namespace {
 
+using namespace ui;
+
 // The last of the light, low on a dark wall.
 Object& AddBackdrop(Object& canvas, const std::string& name, Color glow) {
     Object& backdrop = AddGroup(canvas, name);

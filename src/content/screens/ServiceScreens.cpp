@@ -15,12 +15,13 @@
 namespace dusk {
 namespace {
 
+using namespace ui;
+
 constexpr float kAdvertSeconds = 3;
 
 Object& OpenOverEverything(const std::string& name, const Builder& buildOnCanvas) {
-    Object& holder = Scenes::CurrentRoot().AddChild(name, [&](Object& made) {
-        buildOnCanvas(AddCanvas(made, "Canvas", kSystemOrder));
-    });
+    Object& holder = Scenes::CurrentRoot().AddChild(
+        name, [&](Object& made) { buildOnCanvas(AddCanvas(made, "Canvas", kSystemOrder)); });
     Scenes::KeepAcrossScenes(holder);
     return holder;
 }

@@ -71,6 +71,11 @@ void CreatePlayer() {
     PersistentData::language1 = LanguageData1::OfSystem();
     PersistentData::firstDate = Calendar::Now().DateText();
 
+    // If only the basic record was lost, the inventories stay as they are; the tutorial would clear them.
+    const bool hasPlayed =
+        !ItemManager::ownedSoldiers->list.empty() || !PersistentData::itemManager->equipedWeapons->list.empty();
+    if (hasPlayed) PersistentData::tutorialStep = 100;
+    if (ItemManager::ownedWeapons->GetItemByModelKey("arms@smg")) return;
     WeaponInfo* firstWeapon = ItemManager::sellWeapons().At("arms@smg");
     ItemManager::ownedWeapons->Add(firstWeapon, firstWeapon->m_basicAmmo);
 }
