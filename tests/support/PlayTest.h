@@ -39,8 +39,8 @@ protected:
     void Quit() { Do("tap BtnHudPause\ntap Quit\ntap Yes"); }
 
     int TimesShown(const std::string& text) {
-        const nlohmann::json elements = Do("ui")["elements"];
-        return int(std::ranges::count(elements, text, [](const auto& element) { return element["text"]; }));
+        const std::vector<nlohmann::json> elements = Do("ui")["elements"];
+        return int(std::ranges::count_if(elements, [&](const auto& element) { return element["text"] == text; }));
     }
     bool Shows(const std::string& text) { return TimesShown(text) > 0; }
 };

@@ -19,7 +19,8 @@ protected:
     }
     void AimAndFire() {
         AwaitHint("Drag left side of the screen to aim", 2);
-        Do("touch down 1 300 300\ntouch move 1 320 300\ntouch up 1 320 300\nwait 1.5\ntap BtnFire");
+        Do("touch down 1 300 300\ntouch move 1 310 300\ntouch move 1 320 300\ntouch up 1 320 300\nwait 1.5\ntap "
+           "BtnFire");
         AwaitHint("Touch here to buy bullets", 11);
     }
     static bool IsHintShown() { return Scenes::FindFirst<TutorialUI>(); }

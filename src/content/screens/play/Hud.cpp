@@ -15,7 +15,7 @@ constexpr float kEdge = 18;  // between the screen's edge and what lies along it
 constexpr int kPortraits = 6;
 
 Picture& AddPlate(Parent parent, std::string name, const Box& box) {
-    return AddSkin(parent, std::move(name), box, kRoundedSkin, Faded(kInk, 0.58f));
+    return AddSkin(parent, std::move(name), box, kRoundedSkin, Faded(kInk, 0.7f));
 }
 
 // Names the key that works a button, where there is a keyboard.
@@ -82,6 +82,12 @@ void AddBombButton(MobileInputUI& input) {
     AddKeyCap(bomb, "B");
 }
 
+void AddDesktopLegend(Parent hud) {
+    const Picture& strip =
+        AddWash(hud, "Legend", At(kBottomLeft, {}, {940, 34}), "ui/gradient_left", Faded(kInk, 0.95f));
+    AddText(strip, "TxtControls", Fill(kEdge, 2, 200, 2), "hud_controls", kBody.Sized(19).Left());
+}
+
 // All within the right quarter of the screen, which does not aim.
 void AddControls(MobileInputUI& input) {
     Object& pause = AddGroup(input, "HUDPause", At(kTopRight, {-kEdge, -kEdge}, {68, 68}));
@@ -92,10 +98,7 @@ void AddControls(MobileInputUI& input) {
     AddRoundButton(input, "BtnReload", At(kBottomRight, {-220, 36}, {96, 96}), "reload");
     AddRoundButton(input, "BtnSwitchAimPoint", At(kBottomRight, {-50, 246}, {96, 96}), "turn");
 
-    if (Device::inputMode == InputMode::mouse) {
-        AddText(input, "TxtControls", At(kBottomLeft, {kEdge, 10}, {880, 28}), "hud_controls",
-                kBody.Sized(18).Left().Tinted(Faded(kBone, 0.8f)).Outlined(1));
-    }
+    if (Device::inputMode == InputMode::mouse) AddDesktopLegend(input);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ Object& AddResultScreen(Object& canvas) {
     result.m_resultPanel = panel;
     AddSkin(panel, "Shadow", Fill(), kShadowSkin);
     AddPanel(panel, "Face", Fill());
+    AddIcon(panel, "Emblem", Sized(270, 270), "skull", Faded(kBone, 0.04f));
     const Picture& header = AddSkin(panel, "Header", AlongTop(84, 10).Inset(10, 0), kHeaderSkin);
     AddWash(header, "Glow", Fill(0, 16, 0, 3), "ui/gradient_down", Faded(kEmber, 0.22f));
     result.txtHead = AddLabel(header, "TxtHead", Fill(24, 4, 24, 6), "", kTitle.Sized(60));
