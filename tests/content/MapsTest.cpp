@@ -4,16 +4,22 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "content/maps/MapBuilder.h"
+#include "data/phases/MapInfos.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "play/enemies/EnemyAttack.h"
+#include "play/enemies/EnemyHealth.h"
+#include "play/enemies/EnemyManager.h"
 #include "support/EngineTest.h"
+#include "support/PlayTest.h"
 
 namespace dusk {
 namespace {
@@ -156,7 +162,7 @@ TEST_P(Maps, KeepTheRulesOfTheFight) {
     CheckAims();
     for (const MapPost& post : layout.squad) CheckSquadMember(post);
     EXPECT_THAT(layout.squad.size(), testing::AllOf(testing::Ge(2), testing::Le(6)));
-    EXPECT_TRUE(layout.longGroups.empty() || layout.longGroups.size() >= layout.shortGroups.size());
+    EXPECT_GE(layout.longGroups.size(), layout.shortGroups.size());
 }
 
 TEST_P(Maps, KeepTheBudgetInEveryDirection) {
@@ -172,6 +178,83 @@ TEST_P(Maps, KeepTheBudgetInEveryDirection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Maps, testing::ValuesIn(MapNames()), [](const auto& map) { return map.param; });
+
+class MapsInPlay : public PlayTest, public testing::WithParamInterface<std::string> {
+protected:
+    // The first phase on the map that lends no squad, who would shoot the enemies.
+    static std::string FirstPhaseOn(const std::string& map) {
+        for (const auto& [weekKey, week] : Phases::cates1) {
+            for (const auto& [key, phase] : week->m_phases) {
+                if (phase->sceneInfo->m_name == map && !phase->m_isTutorial && phase->m_survivalTime == 0) return key;
+            }
+        }
+        return map == "Airport1_a" ? "airport 1" : "city 1";
+    }
+
+    // Sends one down each path that admits it, and removes each as it strikes, to make room for the next.
+    void ExpectAllToStrike(const std::string& kind, bool WayPoints::*admits) {
+        const SceneInfo& map = *Phases::m_selectedPhase->sceneInfo;
+        std::map<std::string, Ref<EnemyHealth>> walking;
+        for (const PointType set : {PointType::full, PointType::basics, PointType::shorts, PointType::longs}) {
+            for (const SceneInfo::GroupPtr& group : map.GroupsOf(set)) {
+                for (const auto& path : group->wayPoints) {
+                    if (walking.contains(path->name) || (admits && !(*path.*admits))) continue;
+                    walking[path->name] = EnemyManager::instance->Spawn(*Templates::Load(EnemyManager::kEnemyFolder + kind), path, 1);
+                }
+            }
+        }
+        const auto hasStruck = [](const auto& entry) {
+            Object& enemy = entry.second->object();
+            if (!enemy.Require<EnemyAttack>().m_isAttacking) return false;
+            enemy.Destroy();
+            return true;
+        };
+        host.RunUntil([&] { return std::erase_if(walking, hasStruck) > 0 && walking.empty(); }, walking.empty() ? 0 : 90);
+        for (const auto& [path, enemy] : walking) {
+            ADD_FAILURE() << kind << " is stuck on " << path << " at " << Spot(enemy->object().position());
+        }
+    }
+};
+
+TEST_P(MapsInPlay, EveryKindArrivesAndStrikesOnEveryPath) {
+    Do("start " + FirstPhaseOn(GetParam()) + "\nwait 0.2");
+    ASSERT_EQ(Phases::m_selectedPhase->sceneInfo->m_name, GetParam());
+    EnemyManager::instance->StopRoutines();
+    MakeUnkillable();
+    ExpectAllToStrike("Normal_man_ZombieAA_v01_Parts", nullptr);
+    ExpectAllToStrike("Giant_ZombieABv1_Parts", &WayPoints::m_isGiant);
+    ExpectAllToStrike("DobermanZombie1", &WayPoints::m_isDog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, MapsInPlay, testing::ValuesIn(MapNames()), [](const auto& map) { return map.param; });
+
+using MapsOfTheGame = PlayTest;
+
+TEST_F(MapsOfTheGame, AreThoseThatThePhasesNeed) {
+    std::set<std::string> needed{"ApocalypticCity1_f_sunset", "Airport1_a_day"};
+    for (const auto& [weekKey, week] : Phases::cates1) {
+        for (const auto& [key, phase] : week->m_phases) needed.insert(phase->m_sceneName);
+    }
+    EXPECT_THAT(PlaySceneNames(), testing::IsSupersetOf(needed));
+
+    const struct {
+        const char* map;
+        size_t full, basic, shorts, longs, seats;
+    } demands[] = {
+        {"ApocalypticCity1_b", 1, 1, 1, 0, 4},  // the tutorial, and the bonus phase that lends four members
+        {"ApocalypticCity1_f", 10, 6, 5, 3, 6},
+        {"Airport1_a", 11, 6, 6, 4, 6},
+    };
+    for (const auto& least : demands) {
+        SCOPED_TRACE(least.map);
+        const SceneInfo& map = *MapInfos::current->GetSceneInfo(least.map);
+        EXPECT_GE(map.m_enemyPointFullGroups.size(), least.full);
+        EXPECT_GE(map.m_enemyPointBasicGroups.size(), least.basic);
+        EXPECT_GE(map.m_enemyPointShortGroups1.size(), least.shorts);
+        EXPECT_GE(map.m_enemyPointLongGroups1.size(), least.longs);
+        EXPECT_GE(map.m_soldierPoints.size() - 1, least.seats);
+    }
+}
 
 using MapFiles = EngineTest;
 
