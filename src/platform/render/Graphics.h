@@ -13,7 +13,8 @@ struct FrameStatistics {
 
 // The renderer's settings. None of this needs a graphics context.
 struct Graphics {
-    // Low quality drops anti-aliasing and the scenery's highlights, and turns to far meshes sooner.
+    // Low quality drops anti-aliasing, highlights, lamps' beams and the direction of their light, and turns to far
+    // meshes sooner.
     static inline const std::vector<std::string> qualityNames{"Mobile1_Low1", "Mobile1_High1"};
     static inline int qualityLevel = 1;  // an index into the names
     static bool IsLowQuality() { return qualityLevel == 0; }

@@ -9,10 +9,9 @@ namespace {
 
 constexpr int kSectorCount = SceneryBatch::kSectorCount;
 constexpr float kSectorAngle = 2 * kPi / kSectorCount;
-constexpr float kNearRadius = 30;
 constexpr float kPixelsPerRadian = 1000;  // 720 rows at 40 degrees
 constexpr float kFinePixels = 70;
-constexpr float kSpeckPixels = 0.5f;
+constexpr float kOccluderPixels = 150;
 constexpr float kFineReach = 2.5f;   // metres; light and shadow may change along anything longer
 constexpr float kWideRatio = 0.15f;  // of a triangle's reach to its distance
 
@@ -51,7 +50,15 @@ Triangle TriangleAt(const SceneryBatch& batch, size_t firstIndex) {
     return triangle;
 }
 
-// Gives ring x kSectorCount + sector.
+// About how many pixels it covers; negative when it is turned away.
+float PixelsOf(const Triangle& triangle) {
+    const auto& [a, b, c] = triangle;
+    const float distance = glm::length(a + b + c) / 3 + 0.01f;
+    const float solidAngle = glm::dot(glm::cross(b - a, c - a), a) / (2 * distance * distance * distance);
+    return solidAngle * kPixelsPerRadian * kPixelsPerRadian;
+}
+
+// Gives grade x kSectorCount + sector.
 int Classify(const Triangle& triangle, bool doubleSided) {
     const auto& [a, b, c] = triangle;
     const Vec3 normal = glm::cross(c - a, b - a);
@@ -67,14 +74,11 @@ int Classify(const Triangle& triangle, bool doubleSided) {
             return SceneryBatch::kWide * kSectorCount;
         reach = std::max(reach, glm::distance(corner, (a + b + c) / 3.f));
     }
-    const float pixels =
-        std::abs(glm::dot(normal, a)) / 2 / (distance * distance * distance) * kPixelsPerRadian * kPixelsPerRadian;
-    int ring = distance < kNearRadius ? SceneryBatch::kNear : SceneryBatch::kFar;
-    if (pixels < kFinePixels && reach < std::max(kFineReach, distance * 0.04f)) ring = SceneryBatch::kFine;
-    if (pixels < kSpeckPixels) ring = SceneryBatch::kSpecks;
+    const bool fine = std::abs(PixelsOf(triangle)) < kFinePixels && reach < std::max(kFineReach, distance * 0.04f);
+    const int grade = fine ? SceneryBatch::kFine : SceneryBatch::kCoarse;
     // The seam lies at -z, behind a player who faces +z.
     const int sector = int(std::atan2(center.x, center.y) / kSectorAngle + kSectorCount / 2.f);
-    return ring * kSectorCount + std::clamp(sector, 0, kSectorCount - 1);
+    return grade * kSectorCount + std::clamp(sector, 0, kSectorCount - 1);
 }
 
 // The tightest wedge from the viewpoint round a sector's triangles.
@@ -101,7 +105,7 @@ std::array<Vec3, 8> Hull(const SceneryBatch& batch, SceneryBatch::Run run, int s
 
 void SortIntoSectors(SceneryBatch& batch) {
     std::vector<uint32_t>& indices = batch.part.indices;
-    std::vector<std::vector<uint32_t>> buckets(size_t{SceneryBatch::kRingCount} * kSectorCount);
+    std::vector<std::vector<uint32_t>> buckets(size_t{SceneryBatch::kGradeCount} * kSectorCount);
     for (size_t i = 0; i < indices.size(); i += 3) {
         auto& bucket = buckets[Classify(TriangleAt(batch, i), batch.part.material.doubleSided)];
         bucket.insert(bucket.end(), &indices[i], &indices[i] + 3);
@@ -109,23 +113,23 @@ void SortIntoSectors(SceneryBatch& batch) {
 
     indices.clear();
     for (int i = 0; i < int(buckets.size()); ++i) {
-        const int ring = i / kSectorCount;
-        SceneryBatch::Sector& sector = batch.rings[ring][i % kSectorCount];
+        const int grade = i / kSectorCount;
+        SceneryBatch::Sector& sector = batch.grades[grade][i % kSectorCount];
         sector.run = {uint32_t(indices.size()), uint32_t(buckets[i].size())};
         indices.insert(indices.end(), buckets[i].begin(), buckets[i].end());
-        const bool culled = ring != SceneryBatch::kWide && ring != SceneryBatch::kTurnedAway;
+        const bool culled = grade != SceneryBatch::kWide && grade != SceneryBatch::kTurnedAway;
         if (culled && !buckets[i].empty()) sector.hull = Hull(batch, sector.run, i % kSectorCount);
     }
 }
 
 }  // namespace
 
-std::vector<SceneryBatch::Run> SceneryBatch::VisibleRuns(Ring ring, const Lens& lens) const {
+std::vector<SceneryBatch::Run> SceneryBatch::VisibleRuns(Grade grade, const Lens& lens) const {
     std::vector<Run> runs;
-    if (ring == kTurnedAway && glm::distance(lens.eye, viewpoint) <= kViewpointSlack) return runs;
+    if (grade == kTurnedAway && glm::distance(lens.eye, viewpoint) <= kViewpointSlack) return runs;
 
-    for (const auto& [run, hull] : rings[ring]) {
-        if (run.indexCount == 0 || (ring != kWide && ring != kTurnedAway && !lens.Sees(hull))) continue;
+    for (const auto& [run, hull] : grades[grade]) {
+        if (run.indexCount == 0 || (grade != kWide && grade != kTurnedAway && !lens.Sees(hull))) continue;
         if (!runs.empty() && runs.back().firstIndex + runs.back().indexCount == run.firstIndex) {
             runs.back().indexCount += run.indexCount;
         } else {
@@ -153,6 +157,23 @@ std::vector<SceneryBatch> MergeScenery(const std::vector<Scenery::Piece>& pieces
         SortIntoSectors(batch);
     }
     return batches;
+}
+
+SceneryBatch GatherOccluders(const std::vector<SceneryBatch>& batches, Vec3 viewpoint) {
+    SceneryBatch occluders{.viewpoint = viewpoint};
+    MeshPart& gathered = occluders.part;
+    for (const SceneryBatch& batch : batches) {
+        if (batch.part.material.coverage != Coverage::Opaque) continue;
+        for (size_t i = 0; i < batch.part.indices.size(); i += 3) {
+            if (PixelsOf(TriangleAt(batch, i)) < kOccluderPixels) continue;
+            for (size_t corner = i; corner < i + 3; ++corner) {
+                gathered.indices.push_back(uint32_t(gathered.vertices.size()));
+                gathered.vertices.push_back(batch.part.vertices[batch.part.indices[corner]]);
+            }
+        }
+    }
+    SortIntoSectors(occluders);
+    return occluders;
 }
 
 }  // namespace dusk

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <malloc.h>
+
 #include "platform/core/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -66,6 +68,15 @@ std::vector<gl::VisibleMesh> VisibleMeshes(const Lens& lens) {
     return meshes;
 }
 
+// A CPU rasteriser allocates and frees megabytes in every frame. Handing them back to the system each time costs more
+// in page faults than the triangles do.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 48 << 20);
+#endif
+}
+
 // What one frame shows.
 struct Shot {
     Lens lens;
@@ -77,6 +88,10 @@ struct Shot {
 
 class Renderer {
 public:
+    Renderer() {
+        if (abilities_.software) KeepFreedMemory();
+    }
+
     void Draw(const Camera& camera, GLuint screen, glm::ivec2 screenSize) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -134,13 +149,14 @@ private:
         DrawMeshes(shot, true, Pass::Solid);
 
         glDepthRangef(kFirstPersonDepth, 1);
-        for (int ring = 0; ring < SceneryBatch::kRingCount; ++ring) {
-            DrawScenery(shot, ring, Pass::Solid);
-            if (ring == SceneryBatch::kFar && air.hasSky) sky_.Draw(air, shot.lens);
-            if (ring != SceneryBatch::kNear) HandOver();
+        for (const gl::SceneryCopy* scenery : shot.sceneries) surfaces_.DrawOccluders(*scenery, shot.lens);
+        for (int grade = 0; grade < SceneryBatch::kGradeCount; ++grade) {
+            DrawScenery(shot, grade, Pass::Solid);
+            if (grade == SceneryBatch::kCoarse && air.hasSky) sky_.Draw(air, shot.lens);
+            HandOver();
         }
         DrawMeshes(shot, false, Pass::Solid);
-        for (int ring = SceneryBatch::kRingCount - 1; ring >= 0; --ring) DrawScenery(shot, ring, Pass::Blended);
+        for (int grade = SceneryBatch::kGradeCount - 1; grade >= 0; --grade) DrawScenery(shot, grade, Pass::Blended);
         DrawMeshes(shot, false, Pass::Blended);
         gl::SpriteGatherer{sprites_, pictures_, shot.lens, lighting_}.GatherWorld(shot.firstPersonLens);
         sprites_.Draw(shot.lens);
@@ -151,7 +167,7 @@ private:
         sprites_.Draw(shot.firstPersonLens);
 
         glDepthRangef(0, 1);
-        for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+        for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_POLYGON_OFFSET_FILL}) glDisable(capability);
     }
 
     // A CPU rasteriser sets up triangles on this thread and fills them on its others, but only once it is told to. The
@@ -160,9 +176,9 @@ private:
         if (abilities_.software) glFlush();
     }
 
-    void DrawScenery(const Shot& shot, int ring, Pass pass) {
+    void DrawScenery(const Shot& shot, int grade, Pass pass) {
         for (const gl::SceneryCopy* scenery : shot.sceneries) {
-            surfaces_.Draw(*scenery, SceneryBatch::Ring(ring), shot.lens, pass);
+            surfaces_.Draw(*scenery, SceneryBatch::Grade(grade), shot.lens, pass);
         }
     }
 

@@ -47,6 +47,7 @@ private:
 // Four bytes a pixel, first row at v = 0.
 struct Pixels {
     Pixels(int width, int height) : width(width), height(height), bytes(size_t(width) * height * 4) {}
+    explicit Pixels(const Image& image) : width(image.width()), height(image.height()), bytes(image.Pixels()) {}
     void Set(int x, int y, Vec4 value);
 
     int width;
@@ -134,5 +135,11 @@ struct Abilities {
 void Count(size_t triangles);
 
 inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+// Pushes what is drawn next away from the eye by that many pixels' worth of its slope; 0 is off.
+inline void OffsetDepth(float pixels) {
+    Switch(GL_POLYGON_OFFSET_FILL, pixels != 0);
+    glPolygonOffset(pixels, pixels * 8);
+}
 
 }  // namespace dusk::gl

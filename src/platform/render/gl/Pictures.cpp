@@ -3,12 +3,6 @@
 namespace dusk::gl {
 namespace {
 
-Pixels Decode(const Image& image) {
-    Pixels pixels(image.width(), image.height());
-    pixels.bytes = image.Pixels();
-    return pixels;
-}
-
 // A white picture whose alpha is a function of the place, from -1 to 1 each way.
 Pixels Mask(int size, float (*alpha)(Vec2)) {
     Pixels pixels(size, size);
@@ -42,7 +36,7 @@ const Picture& Pictures::Repeating(const ImagePtr& texture) {
     return repeating_.Get(texture, [&] {
         // Blending two mipmaps would double the CPU's dearest fetch.
         const GLenum shrink = abilities_.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-        return std::make_unique<Picture>(Decode(*texture),
+        return std::make_unique<Picture>(Pixels(*texture),
                                          Sampling{GL_REPEAT, GL_REPEAT, shrink, abilities_.anisotropy});
     });
 }
@@ -50,7 +44,7 @@ const Picture& Pictures::Repeating(const ImagePtr& texture) {
 const Picture& Pictures::Sprite(const ImagePtr& texture) {
     if (!texture) return glow;
     return sprites_.Get(texture, [&] {
-        return std::make_unique<Picture>(Decode(*texture), Sampling{.shrink = GL_LINEAR_MIPMAP_NEAREST});
+        return std::make_unique<Picture>(Pixels(*texture), Sampling{.shrink = GL_LINEAR_MIPMAP_NEAREST});
     });
 }
 

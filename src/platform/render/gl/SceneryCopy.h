@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "platform/render/MergedScenery.h"
 #include "platform/render/gl/Gl.h"
@@ -23,13 +24,16 @@ struct SceneryCopy {
     };
 
     explicit SceneryCopy(const Scenery& scenery) : viewpoint(scenery.viewpoint) {
-        for (SceneryBatch& merged : MergeScenery(*scenery.pieces(), viewpoint)) batches.emplace_back(std::move(merged));
+        std::vector<SceneryBatch> merged = MergeScenery(*scenery.pieces(), viewpoint);
+        occluders.emplace(GatherOccluders(merged, viewpoint));
+        for (SceneryBatch& batch : merged) batches.emplace_back(std::move(batch));
     }
 
     static inline int lastSerial = 0;
     int serial = ++lastSerial;  // tells a copy from one that had its address before
     Vec3 viewpoint;
     std::deque<Batch> batches;
+    std::optional<Batch> occluders;
 };
 
 }  // namespace dusk::gl

@@ -2,7 +2,7 @@
 
 namespace dusk::shaders {
 
-// Mirrors FrameConstants.
+// Mirrors FrameConstants in Lighting.cpp.
 const char* const kFrame = R"(
 layout(std140) uniform Frame {
     mat4 toShadowMap;
@@ -49,11 +49,16 @@ Shading Shade(vec3 position, vec3 normal) {
 
     vec2 inLampMap = position.xz * toLampMap.xy + toLampMap.zw;
     vec4 pool = textureLod(lampLight, inLampMap, 0.0);
+#ifdef COARSE_LAMPS
+    vec3 toLamp = vec3(0.0, 0.85, 0.0) - 0.3 * sight;
+    float belowTop = clamp(1.5 - position.y / 6.0, 0.0, 0.92);
+#else
     vec4 origin = textureLod(lampOrigin, inLampMap, 0.0);
     vec3 toLamp = origin.xyz * vec3(32.0, 16.0, 32.0) - vec3(16.0, position.y, 16.0);
     float belowTop = clamp(1.0 + toLamp.y / (origin.w * 16.0 + 0.3), 0.0, 1.0);
-    vec3 lamp = pool.rgb * pool.rgb * (8.0 * belowTop * belowTop * (1.0 + pool.a * eye.w));
     toLamp *= inversesqrt(dot(toLamp, toLamp) + 0.01);
+#endif
+    vec3 lamp = pool.rgb * pool.rgb * (8.0 * belowTop * belowTop * (1.0 + pool.a * eye.w));
 
     Shading result;
     result.diffuse = middleLight.rgb + upwardLight.rgb * normal.y + sun * max(dot(normal, toSun.xyz), 0.0)

@@ -51,10 +51,9 @@ void ShadowMap::Update(const std::vector<const SceneryCopy*>& casters, Vec3 toSu
     glScissor(1, 1, kSize - 2, kSize - 2);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3);
+    OffsetDepth(1);
     for (const SceneryCopy* scenery : casters) DrawCasters(*scenery, toClip, pictures);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    OffsetDepth(0);
     glDisable(GL_SCISSOR_TEST);
 }
 

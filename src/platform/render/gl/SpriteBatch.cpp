@@ -20,6 +20,7 @@ void SpriteBatch::Draw(const Lens& lens) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDepthMask(false);
+    OffsetDepth(0);
     program_.Use();
     program_.Set(Uniform::ToClip, lens.toClip);
     for (size_t first = 0, end = 0; first < sprites_.size(); first = end) {

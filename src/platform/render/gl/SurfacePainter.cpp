@@ -19,8 +19,10 @@ enum Feature : unsigned {
     kShiny = 1 << 4,
     kAccented = 1 << 5,
     kPerVertex = 1 << 6,
+    kCoarseLamps = 1 << 7,
 };
-constexpr std::array kFeatureNames{"TEXTURED", "EMISSION_MAP", "CUT_OUT", "BLENDED", "SHINY", "ACCENTED", "PER_VERTEX"};
+constexpr std::array kFeatureNames{"TEXTURED", "EMISSION_MAP", "CUT_OUT",    "BLENDED",
+                                   "SHINY",    "ACCENTED",     "PER_VERTEX", "COARSE_LAMPS"};
 
 constexpr float kShinyBelow = 0.75f;  // roughness
 constexpr float kFirstPersonRim = 0.12f;
@@ -47,14 +49,34 @@ std::unique_ptr<std::deque<Geometry>> Upload(const Mesh& mesh) {
 
 }  // namespace
 
-void SurfacePainter::Draw(const SceneryCopy& scenery, SceneryBatch::Ring ring, const Lens& lens, Pass pass) {
-    if (ring == SceneryBatch::kSpecks && Graphics::IsLowQuality()) return;
-    const bool fine = ring == SceneryBatch::kFine || ring == SceneryBatch::kSpecks;
+SurfacePainter::SurfacePainter(Pictures& pictures)
+    : pictures_(pictures), depthOnly_("", shaders::kDepthVertex, shaders::kDepthFragment) {}
+
+void SurfacePainter::DrawOccluders(const SceneryCopy& scenery, const Lens& lens) const {
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glDepthMask(true);
+    glColorMask(false, false, false, false);
+    OffsetDepth(1);  // or rounding could hide a face behind itself
+    depthOnly_.Use();
+    depthOnly_.Set(Uniform::ToClip, lens.toClip);
+    for (int grade = 0; grade < SceneryBatch::kTurnedAway; ++grade) {
+        for (const auto& run : scenery.occluders->layout.VisibleRuns(SceneryBatch::Grade(grade), lens)) {
+            scenery.occluders->geometry.Draw(run.firstIndex, run.indexCount);
+        }
+    }
+    OffsetDepth(0);
+    glColorMask(true, true, true, true);
+}
+
+void SurfacePainter::Draw(const SceneryCopy& scenery, SceneryBatch::Grade grade, const Lens& lens, Pass pass) {
+    const bool fine = grade == SceneryBatch::kFine;
     const Look look{.features = fine ? kPerVertex : 0U, .mayShine = !fine && !Graphics::IsLowQuality()};
     for (const SceneryCopy::Batch& batch : scenery.batches) {
         const Material& material = batch.layout.part.material;
         if (PassOf(material) != pass) continue;
-        const auto runs = batch.layout.VisibleRuns(ring, lens);
+        const auto runs = batch.layout.VisibleRuns(grade, lens);
         if (!runs.empty()) Prepare(material, look, lens);
         for (const auto& run : runs) batch.geometry.Draw(run.firstIndex, run.indexCount);
     }
@@ -68,7 +90,8 @@ void SurfacePainter::Draw(const VisibleMesh& visible, const Lens& lens, Pass pas
     Look look{.tint = {ToLinear(view.tint), view.tint.a}};
     if (!view.skin) look.toWorld = view.object().worldMatrix();
     if (visible.firstPerson) {
-        look.features = kAccented;
+        look.features = kAccented | (Graphics::IsLowQuality() ? kPerVertex : 0U);
+        look.mayShine = !Graphics::IsLowQuality();
         look.rim = kFirstPersonRim;
     } else if (view.skin) {
         // A character's triangles are a few pixels each.
@@ -111,6 +134,7 @@ const Program& SurfacePainter::ProgramWith(unsigned features) {
 void SurfacePainter::Prepare(const Material& material, const Look& look, const Lens& lens) {
     unsigned features = FeaturesOf(material, look.mayShine) | look.features;
     if (material.coverage == Coverage::Blended) features &= ~kPerVertex;
+    if (Graphics::IsLowQuality()) features |= kCoarseLamps;
     if (features & kEmissionMap) pictures_.Repeating(material.emissionMap).Bind(Unit::EmissionMap);
     if (features & kTextured) pictures_.Repeating(material.colorMap).Bind(Unit::ColorMap);
 
@@ -118,6 +142,7 @@ void SurfacePainter::Prepare(const Material& material, const Look& look, const L
     Switch(GL_BLEND, blended);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(!blended);
+    OffsetDepth(blended ? -1 : 0);  // most are decals
     Switch(GL_CULL_FACE, !material.doubleSided);
     glFrontFace(glm::determinant(look.toWorld) < 0 ? GL_CW : GL_CCW);
 

@@ -24,9 +24,11 @@ class SurfacePainter {
 public:
     enum class Pass { Solid, Blended };
 
-    explicit SurfacePainter(Pictures& pictures) : pictures_(pictures) {}
+    explicit SurfacePainter(Pictures& pictures);
 
-    void Draw(const SceneryCopy& scenery, SceneryBatch::Ring ring, const Lens& lens, Pass pass);
+    // Lays down the depth of the large faces alone, so that what they hide is never shaded.
+    void DrawOccluders(const SceneryCopy& scenery, const Lens& lens) const;
+    void Draw(const SceneryCopy& scenery, SceneryBatch::Grade grade, const Lens& lens, Pass pass);
     void Draw(const VisibleMesh& visible, const Lens& lens, Pass pass);
     void Sweep() { meshes_.Sweep(); }
 
@@ -44,6 +46,7 @@ private:
     void GatherJoints(const MeshView& view);
 
     Pictures& pictures_;
+    Program depthOnly_;
     std::map<unsigned, Program> programs_;
     WeakCache<Mesh, std::deque<Geometry>> meshes_;
     std::vector<Mat4> joints_;
