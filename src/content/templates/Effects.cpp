@@ -81,7 +81,7 @@ std::vector<ParticleLayer> Blood(float scale, int drops) {
              .size = {0.35f * scale, 0.5f * scale},
              .growth = 2.4f,
              .spin = 60,
-             .colors = {{0, Rgb(0xD81A12)}, {0.35f, Rgb(0x9A0C0A, 0.85f)}, {1, Rgb(0x4A0505, 0)}}},
+             .colors = {{0, Rgb(0xC81810)}, {0.35f, Rgb(0x860A08, 0.85f)}, {1, Rgb(0x4A0505, 0)}}},
             {.sprite = Sprite("blood_splat_2"),
              .blend = SpriteBlend::Plain,
              .burst = 1,
@@ -98,13 +98,13 @@ std::vector<ParticleLayer> Blood(float scale, int drops) {
              .speed = {1.5f * scale, 4.5f * scale},
              .drag = 1.5f,
              .acceleration = kGravity,
-             .size = {0.04f, 0.09f},
+             .size = {0.06f, 0.13f},
              .stretch = 0.04f,
              .colors = Fading(0xA80D0A, 1, 0.7f)}};
 }
 
 std::vector<ParticleLayer> HeadBlood() {
-    std::vector<ParticleLayer> layers = Blood(1.4f, 18);
+    std::vector<ParticleLayer> layers = Blood(1.8f, 22);
     layers.push_back({.sprite = Sprite("blood_drops"),
                       .blend = SpriteBlend::Plain,
                       .burst = 3,
@@ -144,13 +144,13 @@ std::vector<ParticleLayer> DustAndSparks() {
              .speed = {0.5f, 4},
              .drag = 6,
              .acceleration = {0.5f, 0.3f, 0},
-             .size = {0.25f, 0.4f},
+             .size = {0.4f, 0.6f},
              .growth = 2.8f,
              .spin = 50,
              .colors = Fading(0xC9BDA8, 0.75f, 0.1f)},
-            Chips(4, 4.5f, 0.6f, 0.06f),
-            Sparks(7, 9, 0.32f, 0.04f),
-            Glow(0xFFD08A, 1, 0.9f, 0.07f)};
+            Chips(5, 5.5f, 0.6f, 0.09f),
+            Sparks(8, 13, 0.35f, 0.06f),
+            Glow(0xFFD08A, 1, 1.3f, 0.07f)};
 }
 
 ParticleLayer Upright(ParticleLayer layer) {
@@ -159,23 +159,26 @@ ParticleLayer Upright(ParticleLayer layer) {
 }
 
 std::vector<ParticleLayer> Blast() {
-    const ParticleLayer fireball{
-        .sprite = Sprite("fireball"),
-        .blend = SpriteBlend::Plain,
-        .burst = 10,
-        .delay = {0, 0.07f},
-        .life = {0.45f, 0.8f},
-        .offset = {0, 0.5f, 0},
-        .radius = 0.5f,
-        .upright = true,
-        .spread = {0, 85},
-        .speed = {4, 13},
-        .drag = 6,
-        .acceleration = {0, 9, 0},
-        .size = {1.4f, 2.1f},
-        .growth = 2,
-        .spin = 70,
-        .colors = {{0.2f, Rgb(0xFFFFFF)}, {0.45f, Rgb(0xFF9A50)}, {0.7f, Rgb(0x6A2412, 0.8f)}, {1, Rgb(0x1A1412, 0)}}};
+    const ParticleLayer fireball{.sprite = Sprite("fireball"),
+                                 .blend = SpriteBlend::Plain,
+                                 .burst = 10,
+                                 .delay = {0, 0.07f},
+                                 .life = {0.45f, 0.95f},
+                                 .offset = {0, 0.5f, 0},
+                                 .radius = 0.5f,
+                                 .upright = true,
+                                 .spread = {0, 85},
+                                 .speed = {5, 17},
+                                 .drag = 6,
+                                 .acceleration = {0, 9, 0},
+                                 .size = {1.6f, 2.5f},
+                                 .growth = 2,
+                                 .spin = 70,
+                                 .colors = {{0.25f, Rgb(0xFFFFFF)},
+                                            {0.45f, Rgb(0xFFD078)},
+                                            {0.62f, Rgb(0xB85A28)},
+                                            {0.78f, Rgb(0x38221A, 0.85f)},
+                                            {1, Rgb(0x1A1412, 0)}}};
     const ParticleLayer core{.sprite = Sprite("fireball"),
                              .burst = 2,
                              .life = {0.22f, 0.35f},
@@ -183,7 +186,7 @@ std::vector<ParticleLayer> Blast() {
                              .upright = true,
                              .size = {2.2f, 2.8f},
                              .growth = 2.2f,
-                             .colors = Fading(0xFFF0D0, 1, 0.2f)};
+                             .colors = Fading(0xFFE0B0, 0.7f)};
     const ParticleLayer smoke{
         .sprite = Sprite("smoke_1"),
         .blend = SpriteBlend::Lit,
@@ -230,7 +233,7 @@ std::vector<ParticleLayer> Blast() {
             shock,
             Upright(Sparks(36, 26, 1.1f, 0.13f)),
             Upright(Chips(12, 14, 1.4f, 0.26f)),
-            Glow(0xFFB060, 1, 15, 0.2f)};
+            Glow(0xFFB060, 0.8f, 15, 0.2f)};
 }
 
 ParticleLayer RisingSmoke(float rate, float life, float opacity) {
@@ -266,7 +269,7 @@ std::vector<ParticleLayer> Flames() {
         .growth = 0.6f,
         .roll = 12,
         .colors = {
-            {0, Rgb(0xFFE0B0, 0)}, {0.2f, Rgb(0xFFC890, 0.75f)}, {0.6f, Rgb(0xFF8040, 0.55f)}, {1, Rgb(0xC02808, 0)}}};
+            {0, Rgb(0xFFE0B0, 0)}, {0.2f, Rgb(0xFFB070, 0.6f)}, {0.6f, Rgb(0xFF7030, 0.5f)}, {1, Rgb(0xC02808, 0)}}};
     const ParticleLayer embers{.rate = 5,
                                .life = {1, 2},
                                .offset = {0, 0.5f, 0},
@@ -294,7 +297,7 @@ SpriteView& AddFlare(Object& parent, const char* name, ImagePtr sprite, Vec2 siz
 }  // namespace
 
 TemplatePtr BodyHit() {
-    static const TemplatePtr effect = OneShot("BodyHit", Blood(1, 9));
+    static const TemplatePtr effect = OneShot("BodyHit", Blood(1.35f, 12));
     return effect;
 }
 
@@ -373,31 +376,31 @@ Particles& AddLauncherSmoke(Object& muzzle) {
     return AddIdle(muzzle, "LauncherSmoke",
                    {{.sprite = Sprite("smoke_3"),
                      .blend = SpriteBlend::Lit,
-                     .burst = 5,
-                     .life = {0.5f, 0.9f},
+                     .burst = 4,
+                     .life = {0.35f, 0.6f},
                      .spread = {5, 40},
                      .speed = {1, 5},
                      .drag = 4,
                      .acceleration = {0.6f, 0.8f, 0},
-                     .size = {0.2f, 0.3f},
+                     .size = {0.12f, 0.2f},
                      .growth = 3.2f,
                      .spin = 60,
-                     .colors = Fading(0xD8D2C8, 0.45f)}});
+                     .colors = Fading(0xD8D2C8, 0.32f)}});
 }
 
 Particles& AddRocketTrail(Object& rocket) {
     const Vec3 nozzle{0, 0, -0.3f};
     const ParticleLayer smoke{.sprite = Sprite("smoke_3"),
                               .blend = SpriteBlend::Lit,
-                              .rate = 60,
-                              .life = {0.6f, 1},
+                              .rate = 45,
+                              .life = {0.45f, 0.75f},
                               .offset = nozzle,
                               .spread = {0, 180},
                               .speed = {0.1f, 0.5f},
-                              .size = {0.25f, 0.4f},
+                              .size = {0.16f, 0.26f},
                               .growth = 3,
                               .spin = 60,
-                              .colors = Swelling(0xD8D2C8, 0.4f, 0.08f)};
+                              .colors = Swelling(0xD8D2C8, 0.3f, 0.08f)};
     const ParticleLayer exhaust{.sprite = Sprite("fireball"),
                                 .rate = 120,
                                 .life = {0.05f, 0.09f},

@@ -23,7 +23,7 @@ public:
     float fieldOfView = 60;  // vertical, degrees
     float nearPlane = 0.2f;
     float farPlane = 500;
-    bool hdr = false;  // lets image effects bloom from dimmer light
+    bool hdr = false;  // only remembered: light always goes through the tone curve unclipped
 };
 
 // Whatever is at or below this object is drawn in front of the world, through a lens of its own, and never clips into a

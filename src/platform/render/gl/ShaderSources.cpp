@@ -215,7 +215,8 @@ void main() {
 #ifndef BLENDED
     alpha = 1.0;
 #endif
-    pixel = vec4(mix(ToDisplay(Filmic(light + emitted)), fog.rgb, fog.a), alpha);
+    // Multisampling carries values a little past a triangle's edge, and so below zero.
+    pixel = vec4(mix(ToDisplay(Filmic(max(light + emitted, 0.0))), fog.rgb, fog.a), alpha);
 }
 )";
 
