@@ -80,8 +80,8 @@ Collider& AddHitArea(const Object& node, Layer layer, const Shape& shape) {
 }
 
 void AddHitAreas(Object& enemy, EnemyHealth& health, const EnemyBody& body) {
-    // Wide enough for a body that has fallen at full length.
-    enemy.Add<HitAreas>(kUp * body.height * 0.3f, body.height * 1.2f + body.agentRadius);
+    // Wide enough for a body that has fallen at full length, and for a dog's leap.
+    enemy.Add<HitAreas>(kUp * body.height * 0.3f, std::max(body.height * 1.35f, 2.2f));
 
     const Object& head = enemy.Descendant(body.head.node);
     const Shape skull = Shape::Sphere(body.head.radius, head.localPosition());
