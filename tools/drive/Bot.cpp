@@ -91,13 +91,14 @@ void Bot::Decide() {
 }
 
 bool Bot::FollowHint() {
-    isToldToFire_ = false;
+    const bool wasFiring = std::exchange(isToldToFire_, false);
     if (!TutorialManager::isTutorial && !Phases::m_selectedPhase->m_isTutorial) return false;
     const auto* hint = Scenes::FindFirst<TutorialFocus>();
     Object* control = hint ? hint->target() : nullptr;
     if (!control) return false;
-    isToldToFire_ = control->name == "BtnFire";
-    return (!isToldToFire_ && !Gun().m_isWating && hands_.Tap(*control)) || Time::scale == 0;
+    const bool isTrigger = control->name == "BtnFire";
+    isToldToFire_ = isTrigger && !wasFiring;  // again and again, since a hint blocks touches at first
+    return (!isTrigger && !Gun().m_isWating && hands_.Tap(*control)) || Time::scale == 0;
 }
 
 // Declines a continue, and closes whatever else has stopped time.

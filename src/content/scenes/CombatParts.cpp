@@ -17,15 +17,14 @@ Widget& AddMark(Object& parent, const std::string& name, const std::string& imag
     widget.size = size;
     auto& picture = mark.Add<Picture>();
     picture.image = Image::Load("images/ui/" + image + ".png");
-    picture.color.a = 0.9f;
     return widget;
 }
 
 Widget& AddCross(Object& parent) {
-    Widget& cross = AddMark(parent, "Cross", "crosshair_dot", {7, 7});
+    Widget& cross = AddMark(parent, "Cross", "crosshair_dot", {9, 9});
     for (const auto& [name, turn] : {std::pair{"PointUp", 0}, {"PointLeft", 90}, {"PointDown", 180}, {"PointRight", 270}}) {
-        Widget& arm = AddMark(cross.object(), name, "crosshair_arm", {6, 16});
-        arm.pivot.y = 1.25f;  // draws it nearer to the centre than the point it is placed at
+        Widget& arm = AddMark(cross.object(), name, "crosshair_arm", {8, 20});
+        arm.pivot.y = 0.95f;  // draws it nearer to the centre than the point it is placed at
         arm.object().SetLocalEuler({0, 0, turn});
     }
     return cross;
