@@ -37,7 +37,7 @@ Atmosphere Atmosphere::Sunset() {
             .cloudLitColor = Rgb(0xFF9A5A),
             .cloudShadeColor = Rgb(0x35293D),
             .cloudCover = 0.55f,
-            .discColor = Rgb(0xFFDDA0),
+            .discColor = Rgb(0xFFF0C4),
             .discRadius = 1.6f};
 }
 
