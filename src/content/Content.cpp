@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/MenuScenes.h"
 #include "content/scenes/PlayScene.h"
 #include "content/scenes/StartUpScenes.h"
 #include "content/templates/Enemies.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
 
     // Scenes.
     RegisterStartUpScenes();
+    RegisterMenuScenes();
     RegisterPlayScenes();
 }
 

@@ -56,7 +56,6 @@ void RegisterStartUpScenes() {
     ConnectServiceScreens();
     Scenes::Register(kLoadingScene, BuildLoadingScene);
     Scenes::Register(kStartDataScene, BuildStartDataScene);
-    Scenes::Register(kMenuScene, AddSceneServices);
 }
 
 }  // namespace dusk

@@ -142,6 +142,23 @@ constexpr TextRow kTexts[] = {
     {"label_you_got_gold1_money1", "You've got {0} gold and {1} cash.", " {0} 골드, {1} 캐쉬 지급 완료"},
     {"label_expire_offwall", "", ""},
 
+    // Captions of the menus.
+    {"daily_day", "Day {0}", "{0}일째"},
+    {"daily_note", "Come back every day: the rewards grow with your streak.", "매일 접속하면 더 큰 보상을 받을 수 있습니다."},
+    {"level_up_title", "Level Up!", "레벨 업!"},
+    {"options_title", "Options", "설정"},
+    {"campaign_title", "Campaign", "캠페인"},
+    {"week_locked", "Beat the last boss of the week before", "이전 주의 마지막 보스를 물리치세요"},
+    {"phase_cleared", "Cleared", "완료"},
+    {"deploy_note", "Choose who fights beside you.", "함께 싸울 분대원을 선택하세요."},
+    {"deploy_alone", "You fight this one alone.", "이번 전투는 혼자 싸웁니다."},
+    {"deploy_unarmed", "Equip a weapon first.", "먼저 무기를 장착하세요."},
+    {"endless_cost", "A run takes 2 energy", "한 번에 에너지 2 소모"},
+    {"endless_city_note", "Hold the crossroads against waves without end.", "끝없이 밀려오는 좀비로부터 교차로를 지키세요."},
+    {"endless_airport_note", "Open ground, and nowhere left to run.", "탁 트인 활주로, 더는 물러설 곳이 없습니다."},
+    {"complete_title", "You Held the Line", "끝까지 지켜냈습니다"},
+    {"complete_message", "Fifteen weeks, and the sun still rises on the living.\nThank you for playing. The endless waves are waiting.", "15주가 지나고, 살아남은 이들 위로 다시 해가 떠오릅니다.\n플레이해 주셔서 감사합니다. 무한 모드가 기다리고 있습니다."},
+
     // The loading screen, and what stands in for a phone's services.
     {"label_loading", "Loading", "불러오는 중"},
     {"note_shared", "Copied to the clipboard. Paste it wherever you like.", "클립보드에 복사했습니다. 원하는 곳에 붙여 넣으세요."},

@@ -1,0 +1,47 @@
+#include "content/scenes/MenuScenes.h"
+
+#include "content/scenes/SceneServices.h"
+#include "content/screens/kit/Dialogs.h"
+#include "content/screens/menus/Prompts.h"
+#include "menus/NonPlayManager.h"
+#include "menus/UIManager.h"
+#include "shell/Http1.h"
+#include "shell/LoadingScene.h"
+
+namespace dusk {
+namespace {
+
+void AddOwnScreens(const MenuFrame& frame) {
+    UIManager& menus = frame.navigator;
+    for (Ref<Object>* screen : {&menus.mainUI, &menus.battleSelectUI1, &menus.battleSelectUI2, &menus.deploymentUI,
+                                &menus.endlessSelectUI, &menus.endlessUI, &menus.optionUI}) {
+        *screen = AddMenuScreen(frame, "Screen", "", "skull").root;
+    }
+}
+
+void AddShopScreens(const MenuFrame& frame) {
+    UIManager& menus = frame.navigator;
+    menus.shopUI = AddMenuScreen(frame, "ShopUI", "button_shop", "cart").root;
+    menus.equipmentUI = AddMenuScreen(frame, "EquipmentUI", "button_equipment", "equipment").root;
+    menus.addRemainPlayUI = ui::AddGroup(frame.overlays, "AddRemainPlayUI");
+}
+
+void BuildMenuScene(Object& root) {
+    AddSceneServices(root);
+    ui::AddPopups(root);
+    Object& manager = root.AddChild("NonPlayManager");
+    manager.Add<Http1>();
+    manager.Add<NonPlayManager>();
+
+    const MenuFrame frame = AddMenuFrame(root);
+    AddShopScreens(frame);
+    AddLevelPrompts(frame);
+    AddDailyReward(frame);
+    AddOwnScreens(frame);
+}
+
+}  // namespace
+
+void RegisterMenuScenes() { Scenes::Register(kMenuScene, BuildMenuScene); }
+
+}  // namespace dusk
