@@ -43,7 +43,12 @@ def aerofoil(p, finish, root, tip):
 
     def section(lead, chord, thickness):
         back = np.array([-chord, 0, 0])
-        return [lead, lead + back * 0.25 + np.array(thickness), lead + back, lead + back * 0.3 - np.array(thickness) * 0.6]
+        return [
+            lead,
+            lead + back * 0.25 + np.array(thickness),
+            lead + back,
+            lead + back * 0.3 - np.array(thickness) * 0.6,
+        ]
 
     p.loft(finish, [section(*root), section(*tip)])
 

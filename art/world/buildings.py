@@ -9,7 +9,9 @@ from world.finishes import *
 STOREY = 3.1
 GROUND_STOREY = 4.0
 REVEAL = 0.22
-HOME_WINDOWS = ["dark"] * 4 + ["sky"] * 3 + ["broken", "broken", "smashed", "boarded", "curtains", "curtains", "blind", "lit"]
+HOME_WINDOWS = (
+    ["dark"] * 4 + ["sky"] * 3 + ["broken", "broken", "smashed", "boarded", "curtains", "curtains", "blind", "lit"]
+)
 OFFICE_WINDOWS = ["office"] * 7 + ["office_broken"] * 3 + ["smashed", "lit_blind"]
 BURNT_WINDOWS = ["burnt", "burnt", "smashed"]
 BILLS = [("CURFEW\n6 PM\nBY ORDER", 0xE0D8C0, 0x8A2820), ("MISSING\n?\nCALL US", 0x282828, 0xC8C4B0),
@@ -88,7 +90,9 @@ def upper_storeys(p, building, width, spacing):
     size = building.window_size
     for storey in range(building.storeys - 1):
         holes = [(x, size[0]) for x in bays(width, spacing)]
-        for x, y, z in pierced_wall(p, building.wall, width, GROUND_STOREY + storey * STOREY, STOREY, holes, 0.8, size[1]):
+        for x, y, z in pierced_wall(
+            p, building.wall, width, GROUND_STOREY + storey * STOREY, STOREY, holes, 0.8, size[1]
+        ):
             kind = p.pick(building.windows)
             p.window(kind, (x, y, z), size)
             ledge(p, building.trim, x, y - 0.13, size[0] + 0.3, 0.13, 0.12)
@@ -169,7 +173,12 @@ def balconies(p, building):
 
 def roof(p, building, height):
     width, depth = building.width, building.depth
-    p.box(building.trim, (0, height, depth / 2), (width + 0.1, 0.45, depth + 0.1), taper=(1 + 0.5 / width, 1 + 0.5 / depth))
+    p.box(
+        building.trim,
+        (0, height, depth / 2),
+        (width + 0.1, 0.45, depth + 0.1),
+        taper=(1 + 0.5 / width, 1 + 0.5 / depth),
+    )
     p.box(building.wall, (0, height + 0.45, depth / 2), (width, 0.55, depth))
     p.box(BRICK, (p.vary(width / 3), height + 1, 1.2), (1.1, 1.5, 0.7))
     x = p.vary(width / 3)

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from world import buildings
+from world import buildings, vehicles
 from world.buildings import BURNT_WINDOWS, OFFICE_WINDOWS, Building, Shop
 from world.finishes import *
 from world.kit import Kit, circle
@@ -10,8 +10,9 @@ from world.kit import Kit, circle
 kit = Kit("city")
 
 STONE = Finish("blocks", 0xD0C8B8)
+GRAVESTONE = Finish("concrete", 0xC4C8BC)
 SLATE = Finish("shutter", 0x565C66)
-BRONZE = Finish("paint", 0x86B0A0)
+BRONZE = Finish("paint", 0x7CA094)
 DARK_BRICK = Finish("brick", 0xB0B4BC)
 
 
@@ -32,7 +33,9 @@ BUILDINGS = {
     "townhouse": Building(STONE, 8, 3),
     "burnt_house": Building(Finish("brick", 0x8C8C90), 10, 3, windows=BURNT_WINDOWS, trim=darker(CONCRETE, 0.6)),
     "bank": Building(STONE, 14, 5, Shop("UNION SAVINGS", 0xE8D8A0, 0x5A5C5C), OFFICE_WINDOWS, (2.2, 1.8)),
-    "offices": Building(Finish("concrete", 0xD8E0E8), 14, 7, Shop("MERIDIAN", 0xD8E8F0, 0x485460), OFFICE_WINDOWS, (2.6, 1.9)),
+    "offices": Building(
+        Finish("concrete", 0xD8E0E8), 14, 7, Shop("MERIDIAN", 0xD8E8F0, 0x485460), OFFICE_WINDOWS, (2.6, 1.9)
+    ),
 }
 for name, building in BUILDINGS.items():
     kit.add(name, buildings.model, building, width=building.width, grain=4)
@@ -42,7 +45,17 @@ kit.add("pale_ruin", buildings.ruin, plaster(0xC0B49C), width=10, grain=5)
 
 def broken_wall(p, wall):
     """The last of a house, still high enough to hide a giant."""
-    top = [(2.5, 3.3), (2.1, 3.9), (1.3, 3.7), (0.9, 4.6), (0.2, 4.4), (-0.3, 5.5), (-1.2, 5.2), (-1.5, 6.3), (-2.5, 6.6)]
+    top = [
+        (2.5, 3.3),
+        (2.1, 3.9),
+        (1.3, 3.7),
+        (0.9, 4.6),
+        (0.2, 4.4),
+        (-0.3, 5.5),
+        (-1.2, 5.2),
+        (-1.5, 6.3),
+        (-2.5, 6.6),
+    ]
     p.extrude(wall, [(-2.5, 0), (2.5, 0), *top], 0, 0.45)
     for x, kind in ((-1.2, "boarded"), (1.1, "burnt")):
         p.box(CONCRETE, (x, 0.95, 0.1), (1.45, 1.95, 0.3))
@@ -264,25 +277,30 @@ def church(p):
 @kit.prop(collider="solid")
 def headstone(p):
     with p.at(roll=5, pitch=-6):
-        p.extrude(CONCRETE, [(-0.32, -0.05), (-0.32, 0.7), (-0.18, 0.9), (0.18, 0.9), (0.32, 0.7), (0.32, -0.05)], -0.07, 0.07)
-        p.sign("R.I.P.", (0, 0.42, -0.075), (0.44, 0.26), 0x44423C, 0x98968E)
+        p.extrude(
+            GRAVESTONE,
+            [(-0.32, -0.05), (-0.32, 0.7), (-0.18, 0.9), (0.18, 0.9), (0.32, 0.7), (0.32, -0.05)],
+            -0.07,
+            0.07,
+        )
+        p.sign("R.I.P.", (0, 0.42, -0.075), (0.44, 0.26), 0x30302A, 0x70726A)
 
 
 @kit.prop(collider="fence")
 def grave_cross(p):
-    p.box(CONCRETE, (0, 0, 0), (0.6, 0.25, 0.45), 0.04)
+    p.box(GRAVESTONE, (0, 0, 0), (0.6, 0.25, 0.45), 0.04)
     with p.at(roll=-6):
-        p.box(CONCRETE, (0, 0.2, 0), (0.17, 1.2, 0.14))
-        p.box(CONCRETE, (0, 0.92, 0), (0.7, 0.17, 0.13))
+        p.box(GRAVESTONE, (0, 0.2, 0), (0.17, 1.2, 0.14))
+        p.box(GRAVESTONE, (0, 0.92, 0), (0.7, 0.17, 0.13))
 
 
 @kit.prop(collider="solid")
 def crypt(p):
     p.box(STONE, (0, 0, 0), (4.4, 3.3, 5))
-    p.extrude(CONCRETE, [(-2.5, 3.3), (-2.5, 3.55), (0, 4.7), (2.5, 3.55), (2.5, 3.3)], -3.1, 2.7)
+    p.extrude(GRAVESTONE, [(-2.5, 3.3), (-2.5, 3.55), (0, 4.7), (2.5, 3.55), (2.5, 3.3)], -3.1, 2.7)
     pointed_arch(p, BLACK, 0, 0, -2.52, 1.5, 2.7)
     for x in (-1.8, 1.8):
-        p.lathe(CONCRETE, (x, 0, -2.8), [(0.3, 0), (0.2, 0.3), (0.18, 3), (0.3, 3.3)], sides=6)
+        p.lathe(GRAVESTONE, (x, 0, -2.8), [(0.3, 0), (0.2, 0.3), (0.18, 3), (0.3, 3.3)], sides=6)
 
 
 @kit.prop(width=14, grain=4)
@@ -306,7 +324,12 @@ def fountain(p):
     p.box(STONE, (0, 0.3, 0), (1.5, 0.6, 1.5), 0.08)
     p.box(CONCRETE, (0, 0.9, 0), (1.05, 1.5, 1.05), 0.06, taper=(0.85, 0.85))
     with p.at(y=2.4):
-        p.lathe(BRONZE, (0, 0, 0), [(0.42, 0), (0.3, 0.7), (0.21, 1.25), (0.3, 1.65), (0.08, 1.85), (0.14, 2), (0.07, 2.18)], 8)
+        p.lathe(
+            BRONZE,
+            (0, 0, 0),
+            [(0.42, 0), (0.3, 0.7), (0.21, 1.25), (0.3, 1.65), (0.08, 1.85), (0.14, 2), (0.07, 2.18)],
+            8,
+        )
         p.pipe(BRONZE, [(0.22, 1.65, 0), (0.48, 1.95, -0.1), (0.52, 2.5, -0.15)], [0.1, 0.07, 0.05], sides=5)
         p.rod(BRONZE, (0.52, 2.4, -0.15), (0.52, 2.85, -0.15), 0.03, 0.12)
         for _ in p.both_sides():
@@ -331,7 +354,12 @@ def filling_station(p):
         for z in (-1.4, 1.4):
             p.box(RED, (x, 0.18, z), (0.85, 1.7, 0.55), 0.06)
             p.sign("00.00\nEMPTY", (x, 1.1, z - 0.285), (0.62, 0.55), 0x282828, 0xD8D8C8, glow=0.4)
-            p.pipe(RUBBER, [(x + 0.43, 1.6, z), (x + 0.7, 0.9, z), (x + 0.6, 0.35, z), (x + 0.44, 1, z - 0.1)], 0.03, sides=3)
+            p.pipe(
+                RUBBER,
+                [(x + 0.43, 1.6, z), (x + 0.7, 0.9, z), (x + 0.6, 0.35, z), (x + 0.44, 1, z - 0.1)],
+                0.03,
+                sides=3,
+            )
 
 
 @kit.prop()
@@ -348,9 +376,25 @@ def price_sign(p):
 def flyover(p):
     """One span of a raised road, running along x."""
     with p.at(yaw=90):
-        deck = [(-5, 7.4), (-5, 6.3), (-3.4, 5.5), (3.4, 5.5), (5, 6.3), (5, 7.4), (4.7, 7.4), (4.7, 6.6), (-4.7, 6.6), (-4.7, 7.4)]
+        deck = [
+            (-5, 7.4),
+            (-5, 6.3),
+            (-3.4, 5.5),
+            (3.4, 5.5),
+            (5, 6.3),
+            (5, 7.4),
+            (4.7, 7.4),
+            (4.7, 6.6),
+            (-4.7, 6.6),
+            (-4.7, 7.4),
+        ]
         p.extrude(CONCRETE, deck, -8, 7.95)
-        p.extrude(CONCRETE, [(-1.1, 0), (-1.1, 3.8), (-3.4, 5), (-3.4, 5.5), (3.4, 5.5), (3.4, 5), (1.1, 3.8), (1.1, 0)], -0.8, 0.8)
+        p.extrude(
+            CONCRETE,
+            [(-1.1, 0), (-1.1, 3.8), (-3.4, 5), (-3.4, 5.5), (3.4, 5.5), (3.4, 5), (1.1, 3.8), (1.1, 0)],
+            -0.8,
+            0.8,
+        )
     p.panel(HAZARD, (0, 0.3, -1.12), (1.6, 0.9))
     p.decal("tag_dead", (0, 1.4, -1.13), (1.6, 1.8))
     for x in (-5, 3):
@@ -361,11 +405,20 @@ def flyover(p):
 @kit.prop(width=16, grain=4)
 def fallen_flyover(p):
     """A span that has come down at its right end."""
-    with p.at(-8, 5.6, 0, roll=-24):
+    with p.at(-8, 5, 0, roll=-24), p.at(pitch=-17):
         p.box(CONCRETE, (7, 0, 0), (14.4, 1, 10))
         p.box(Finish("asphalt"), (7, 1, 0), (14.4, 0.03, 9.3))
         for z, length in ((-4.85, 9), (4.85, 13)):
             p.box(CONCRETE, (length / 2, 1, z), (length, 0.8, 0.3))
+        for z in np.linspace(-4.5, 4.5, 9):
+            p.pipe(
+                RUST, [(0, 0.5, z), (-0.9, 0.5 + p.vary(0.2), z), (-1.4, p.vary(0.7), z + p.vary(0.3))], 0.04, sides=3
+            )
+        for x in (1.5, 5.5, 9.5):
+            p.panel(WHITE, (x, 1.05, 0), (2, 0.2), pitch=90)
+        with p.at(5, 1.03, -1.8, yaw=25):
+            vehicles.car(p, RED, grounded=False)
+    p.notes.clear()
     p.solid((2.5, 0, 0), (7, 1.8, 10))
 
 
@@ -379,7 +432,15 @@ def road_sign(p):
 def helicopter(p):
     """Down on its side, burning."""
     with p.at(y=1.05, pitch=-17, roll=-5):
-        stations = [(3.2, 0.15, -0.35), (2.7, 0.7, -0.2), (1.6, 1.1, 0), (0.9, 1.15, 0), (-1.4, 1.1, 0), (-2.8, 0.42, 0.45), (-6.5, 0.18, 0.9)]
+        stations = [
+            (3.2, 0.15, -0.35),
+            (2.7, 0.7, -0.2),
+            (1.6, 1.1, 0),
+            (0.9, 1.15, 0),
+            (-1.4, 1.1, 0),
+            (-2.8, 0.42, 0.45),
+            (-6.5, 0.18, 0.9),
+        ]
         rings = [[(x, y + up * radius, z * radius) for z, up in circle(10)] for x, radius, y in stations]
         p.loft(lambda ring, side: GLASS if ring == 1 and side in (0, 1, 2, 3, 9) else OLIVE, rings, smooth=True)
         p.extrude(OLIVE, [(-5.7, 0.8), (-6.7, 2.5), (-7.2, 2.5), (-6.7, 0.7)], -0.06, 0.06)
@@ -408,7 +469,9 @@ def tank(p):
     p.extrude(OLIVE, [(-3.1, 0.8), (-3.1, 1.5), (1.9, 1.5), (3.3, 1), (3.1, 0.8)], -1.76, 1.76)
     with p.at(-0.3, 1.5, 0, yaw=25):
         p.box(OLIVE, (0, 0, 0), (3.2, 0.8, 2.5), 0.3, taper=(0.8, 0.8))
-        p.pipe(OLIVE, [(1.2, 0.4, 0), (3, 0.55, 0), (3.05, 0.55, 0), (5.2, 0.74, 0)], [0.15, 0.13, 0.09, 0.08], caps=True)
+        p.pipe(
+            OLIVE, [(1.2, 0.4, 0), (3, 0.55, 0), (3.05, 0.55, 0), (5.2, 0.74, 0)], [0.15, 0.13, 0.09, 0.08], caps=True
+        )
         p.rod(OLIVE, (-0.4, 0.8, 0.4), (-0.4, 1, 0.4), 0.4, sides=8)
         p.rod(IRON, (-1.1, 0.7, -0.7), (-1.3, 3, -0.7), 0.015, sides=3)
     p.stain("shadow", 0, 0, (8, 5))
@@ -438,6 +501,36 @@ def checkpoint_gate(p):
     for x in (-4.4, 4.4):
         p.lump(RED_GLOW, (x, 6.05, 0), (0.3, 0.3, 0.3), 0)
         p.lamp((x, 6.2, -0.4), 0xFF3820, reach=6, power=0.7, halo=1.1)
+
+
+@kit.prop()
+def tram(p):
+    cream = Finish("paint", 0xD8CCA4)
+    stations = [(-4.6, 0.35, 1.5, 0.6), (-3.9, 0.3, 1.5, 1.15), (3.9, 0.3, 1.5, 1.15), (4.6, 0.35, 1.5, 0.6)]
+    vehicles.hull(p, GREEN, stations)
+    vehicles.cabin(p, cream, GLASS, (-4.2, 4.2, 1.48, 1.03), (-4.15, 4.15, 2.6, 1.02), np.linspace(0, 1, 10))
+    p.box(cream, (0, 2.6, 0), (9, 0.34, 2.25), 0.25)
+    p.box(GREEN, (0, 2.94, 0), (6.4, 0.3, 1.2), 0.1)
+    p.pipe(IRON, [(0.4, 3.2, 0), (-0.9, 4, 0), (0.3, 4.9, 0)], 0.04, sides=4)
+    for nose in vehicles.both_flanks(p, 1.15):
+        p.panel(cream, (0, 1.2, 0), (7.8, 0.16))
+        p.sign("7  REGAL SQUARE", (0, 0.6, 0), (3, 0.45), 0xE0D0A0, 0x2C4838)
+        for x, kind in ((-2.8, "smashed"), (1.87, "office_broken"), (2.8, "boarded")):
+            p.window(kind, (x * nose, 1.52, 0.11), (0.85, 1.05))
+    vehicles.underbody(p, 8, 0.35)
+    vehicles.shadow(p, 8.6, 2.3)
+    p.solid((0, 0, 0), (8.8, 2.95, 2.3))
+
+
+@kit.prop(grounded=False)
+def bunting(p):
+    """Hangs from its origin to a point 12 m to the right."""
+    points = np.array([(t * 12, -3.6 * t * (1 - t), 0) for t in np.linspace(0, 1, 25)])
+    p.pipe(BLACK, points[::3], 0.012, sides=3)
+    for start, end in zip(points, points[1:]):
+        if p.rng.random() < 0.75:
+            flag = [start, start + (end - start) * 0.7, start + (0.17 + p.vary(0.08), -0.42, p.vary(0.1))]
+            p.face(Finish("cloth", p.pick([0xA84838, 0xC8C0A8, 0x48648C, 0xB89838])), flag, two_sided=True)
 
 
 def market_stall(p, colour):

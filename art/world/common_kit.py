@@ -19,7 +19,10 @@ def sandbag(p, x, y, z, yaw, fine=False):
     if fine:
         profile = [(-0.335, 0.15), (-0.305, 0.7), (-0.22, 0.98), (0, 1.04), (0.22, 0.98), (0.305, 0.7), (0.335, 0.15)]
     section = np.sign(circle(8 if fine else 6)) * abs(circle(8 if fine else 6)) ** 0.7
-    rings = [[(along, 0.095 + up * 0.12 * full, out * (0.11 + 0.07 * full)) for out, up in section] for along, full in profile]
+    rings = [
+        [(along, 0.095 + up * 0.12 * full, out * (0.11 + 0.07 * full)) for out, up in section]
+        for along, full in profile
+    ]
     with p.at(x, y, z, yaw + p.vary(7), p.vary(5), p.vary(4)):
         p.loft(darker(BURLAP, 0.92 + p.vary(0.13)), rings, smooth=True)
 
@@ -43,7 +46,7 @@ def sandbag_arc(p, radius, span, rows, fine_rows=0):
 @kit.prop()
 def lantern(p):
     p.lathe(RED, (0, 0, 0), [(0.065, 0), (0.065, 0.04), (0.04, 0.055)], sides=8)
-    p.lathe(WARM_GLOW, (0, 0.055, 0), [(0.035, 0), (0.048, 0.05), (0.03, 0.11)], sides=8)
+    p.lathe(Finish("plain", 0xF0B860, glow=1), (0, 0.055, 0), [(0.035, 0), (0.048, 0.05), (0.03, 0.11)], sides=8)
     p.lathe(RED, (0, 0.165, 0), [(0.055, 0), (0.025, 0.035), (0.025, 0.055)], sides=8)
     p.pipe(IRON, [(-0.06, 0.03, 0), (-0.07, 0.18, 0), (0, 0.27, 0), (0.07, 0.18, 0), (0.06, 0.03, 0)], 0.006, sides=4)
     p.lamp((0, 0.13, 0), 0xFFB060, reach=6, power=1.1, halo=0.3)
@@ -99,7 +102,12 @@ def barrier(p):
 @kit.prop(collider="solid", width=2)
 def blast_wall(p):
     with p.at(yaw=90):
-        p.extrude(CONCRETE, [(-0.6, 0), (-0.6, 0.3), (-0.18, 0.55), (-0.14, 3.8), (0.14, 3.8), (0.18, 0.55), (0.6, 0.3), (0.6, 0)], -0.97, 0.97)
+        p.extrude(
+            CONCRETE,
+            [(-0.6, 0), (-0.6, 0.3), (-0.18, 0.55), (-0.14, 3.8), (0.14, 3.8), (0.18, 0.55), (0.6, 0.3), (0.6, 0)],
+            -0.97,
+            0.97,
+        )
     p.panel(HAZARD, (0, 3.1, -0.165), (1.94, 0.35))
 
 
@@ -141,7 +149,12 @@ def fence(p):
 def hoarding(p):
     """A wall of scrap sheets, high enough to hide a giant."""
     for sheet, colour in enumerate((0x8A9498, 0x9A5E44, 0x5E7A78, 0xA8A490)):
-        p.box(Finish("corrugated", colour), (sheet - 1.5, 0, sheet % 2 * 0.05), (1.08, 3.3 + p.vary(0.25), 0.04), roll=p.vary(2))
+        p.box(
+            Finish("corrugated", colour),
+            (sheet - 1.5, 0, sheet % 2 * 0.05),
+            (1.08, 3.3 + p.vary(0.25), 0.04),
+            roll=p.vary(2),
+        )
     for y in (0.7, 2.4):
         p.box(OLD_WOOD, (0, y, -0.06), (4, 0.16, 0.06), roll=p.vary(2))
 
@@ -178,11 +191,56 @@ def flare(p):
 @kit.prop()
 def tent(p):
     outline = [(-2.2, 0), (-2.05, 1.7), (0, 2.9), (2.05, 1.7), (2.2, 0)]
-    p.loft(CANVAS._replace(tinted=True), [[(x, y * (1 - rib % 2 * 0.04), rib - 3) for x, y in outline] for rib in range(7)])
+    p.loft(
+        CANVAS._replace(tinted=True), [[(x, y * (1 - rib % 2 * 0.04), rib - 3) for x, y in outline] for rib in range(7)]
+    )
     p.face(BLACK, [(-0.65, 0, -3.01), (0, 1.95, -3.01), (0.65, 0, -3.01)])
     p.sign("MEDICAL", (0, 2, -3.02), (1.3, 0.32), 0xB82820, 0xD8D8D0)
+    for z in (-3, -1, 1, 3):
+        p.pipe(darker(CANVAS, 0.55), [(x, y, z) for x, y in outline], 0.035, sides=4)
+    for _ in p.both_sides():
+        p.pipe(
+            darker(CANVAS, 1.15), [(0.04, 1.95, -3.04), (0.5, 1, -3.06), (0.72, 0, -3.05)], [0.03, 0.1, 0.07], sides=5
+        )
+        p.panel(Finish("cloth", 0x30362C), (1.4, 1, -3.01), (0.6, 0.5))
+        p.rod(BURLAP, (2.05, 1.7, -3), (2.8, 0, -3.8), 0.012, sides=3)
     p.solid((0, 0, 0), (4.2, 1.8, 6))
     p.solid((0, 1.8, 0), (1.6, 0.7, 6))
+
+
+@kit.prop(collider="fence")
+def jerrycans(p):
+    for x, yaw, finish in ((-0.22, 80, RED), (0, 95, OLIVE), (0.38, 20, RED)):
+        with p.at(x, 0, 0, yaw):
+            p.box(finish, (0, 0, 0), (0.34, 0.42, 0.16), 0.03)
+            p.pipe(finish, [(-0.12, 0.41, 0), (-0.1, 0.48, 0), (0.05, 0.48, 0), (0.06, 0.41, 0)], 0.014, sides=4)
+            p.rod(IRON, (0.11, 0.4, 0), (0.15, 0.47, 0), 0.03)
+
+
+@kit.prop(collider="fence")
+def radio_table(p):
+    p.box(WOOD, (0, 0.72, 0), (1.5, 0.05, 0.7))
+    for x in (-0.6, 0.6):
+        for z in (-0.3, 0.3):
+            p.rod(IRON, (x, 0, z), (x, 0.72, -z), 0.02, sides=4)
+    p.box(OLIVE, (-0.3, 0.77, 0.1), (0.6, 0.32, 0.3), 0.02)
+    p.panel(Finish("plain", 0x90F0A0, glow=1), (-0.4, 0.96, -0.055), (0.26, 0.07))
+    for x in (-0.48, -0.32, -0.13):
+        p.rod(RUBBER, (x, 0.86, -0.08), (x, 0.86, 0), 0.035)
+    p.rod(IRON, (-0.55, 1.05, 0.15), (-0.6, 2.3, 0.15), 0.007, sides=3)
+    p.box(Finish("plain", 0xC8C0A0), (0.2, 0.77, -0.08), (0.4, 0.005, 0.32), yaw=15)
+    with p.at(0.55, 0.77, 0.12):
+        lantern(p)
+
+
+@kit.prop(collider="fence")
+def cot(p):
+    p.box(CANVAS, (0, 0.36, 0), (1.9, 0.05, 0.7))
+    for x in (-0.8, 0.8):
+        for z in (-0.33, 0.33):
+            p.rod(STEEL, (x, 0, z), (x, 0.36, -z), 0.018, sides=4)
+    p.lump(Finish("cloth", 0x7A4038), (-0.25, 0.4, 0), (1.4, 0.17, 0.75), 0.2, smooth=True)
+    p.lump(Finish("cloth"), (0.7, 0.4, 0), (0.38, 0.12, 0.55), 0.1, smooth=True)
 
 
 # Clutter
@@ -275,7 +333,12 @@ def tyres(p):
 @kit.prop()
 def cone(p):
     p.box(RUBBER, (0, 0, 0), (0.38, 0.03, 0.38))
-    p.lathe(lambda ring, _: WHITE if ring == 1 else ORANGE, (0, 0.03, 0), [(0.14, 0), (0.095, 0.25), (0.07, 0.39), (0.03, 0.6)], 8)
+    p.lathe(
+        lambda ring, _: WHITE if ring == 1 else ORANGE,
+        (0, 0.03, 0),
+        [(0.14, 0), (0.095, 0.25), (0.07, 0.39), (0.03, 0.6)],
+        8,
+    )
 
 
 @kit.prop()
@@ -289,7 +352,11 @@ def bin_bags(p):
 @kit.prop()
 def cartons(p):
     card = Finish("plain", 0xA8845A)
-    for base, size in (((0, 0, 0), (0.6, 0.42, 0.5)), ((0.62, 0, -0.15), (0.42, 0.3, 0.4)), ((0.05, 0.42, 0), (0.4, 0.3, 0.36))):
+    for base, size in (
+        ((0, 0, 0), (0.6, 0.42, 0.5)),
+        ((0.62, 0, -0.15), (0.42, 0.3, 0.4)),
+        ((0.05, 0.42, 0), (0.4, 0.3, 0.36)),
+    ):
         with p.at(*base, yaw=p.vary(30)):
             p.box(darker(card, 1 + p.vary(0.15)), (0, 0, 0), size)
             p.box(darker(card, 1.25), (0, size[1] * 0.6, 0), (0.07, size[1] * 0.4 + 0.004, size[2] + 0.008))
@@ -340,9 +407,33 @@ def papers(p):
     """As large as a decal, to be scattered with them."""
     for _ in range(7):
         with p.at(p.vary(0.55), 0.012, p.vary(0.55), yaw=p.vary(180), roll=p.vary(5)):
-            sheet = darker(Finish("plain", 0xB4B0A4), 1 + p.vary(0.2))
+            sheet = darker(Finish("plain", 0xA8A498), 1 + p.vary(0.2))
             p.panel(sheet, (0, 0, 0), (0.1, 0.07), pitch=88)
             p.panel(sheet, (0, 0, 0), (0.1, 0.07), two_sided=True, pitch=-p.rng.uniform(68, 88))
+
+
+@kit.prop()
+def litter(p):
+    """Tins and bottles, as large as a decal."""
+    for _ in range(3):
+        with p.at(p.vary(0.5), 0.018, p.vary(0.5), yaw=p.vary(180)):
+            p.rod(p.pick([RED, STEEL, BLUE]), (0, 0, 0), (0.06, 0, 0), 0.018)
+        with p.at(p.vary(0.5), 0.018, p.vary(0.5), yaw=p.vary(180)):
+            bottle = Finish("plain", p.pick([0x2C5430, 0x5A3818]))
+            p.pipe(bottle, [(x, 0, 0) for x in (0, 0.08, 0.1, 0.135)], [0.018, 0.018, 0.007, 0.006], sides=5, caps=True)
+
+
+@kit.prop()
+def crater(p):
+    """Shallow enough to be walked over."""
+    p.stain("scorch", 0, 0, (6.5, 6.5))
+    p.stain("crack", 0, 0, (6, 6))
+    for x, z in circle(13):
+        with p.at(yaw=np.degrees(np.arctan2(x, z)) + p.vary(8)), p.at(
+            0, -0.07, 1.3 + p.vary(0.2), p.vary(20), -p.rng.uniform(8, 24)
+        ):
+            p.box(Finish("asphalt"), (0, 0, 0), (0.62, 0.13, 0.5 + p.vary(0.15)), 0.04, taper=(0.85, 0.85))
+    chunks(p, 14, 2.4, 0.18)
 
 
 @kit.prop()
@@ -360,7 +451,12 @@ def rubble(p):
 def corpse(p):
     skin, shirt, trousers = Finish("plain", 0x8E9480), Finish("cloth", 0x8A8478, tinted=True), Finish("cloth", 0x38445A)
     with p.at(scale=(1, 0.62, 1)):
-        p.pipe(shirt, [(-0.05, 0.17, 0), (0.2, 0.18, 0), (0.45, 0.2, 0), (0.56, 0.18, 0)], [0.18, 0.18, 0.22, 0.1], caps=True)
+        p.pipe(
+            shirt,
+            [(-0.05, 0.17, 0), (0.2, 0.18, 0), (0.45, 0.2, 0), (0.56, 0.18, 0)],
+            [0.18, 0.18, 0.22, 0.1],
+            caps=True,
+        )
     p.lump(Finish("cloth", 0x40302A), (0.7, 0, 0.02), (0.25, 0.21, 0.2), 0.05, smooth=True)
     for knee, foot in (((-0.48, 0.08, 0.12), (-0.9, 0.06, 0.14)), ((-0.36, 0.08, -0.34), (-0.76, 0.06, -0.26))):
         p.pipe(trousers, [(0, 0.1, np.sign(knee[2]) * 0.08), knee, foot], [0.1, 0.075, 0.055], sides=5)
@@ -394,7 +490,9 @@ def weeds(p):
     for _ in range(14):
         with p.at(p.vary(0.22), 0, p.vary(0.22), yaw=p.vary(180)):
             blade = [(-0.022, 0, 0), (0, p.rng.uniform(0.2, 0.5), p.rng.uniform(0.05, 0.25)), (0.022, 0, 0)]
-            p.face(Finish("plain", p.pick([0x6A7440, 0x8A8450, 0x56643A])), blade, normals=[(0, 1, 0)] * 3, two_sided=True)
+            p.face(
+                Finish("plain", p.pick([0x646C44, 0x8A8058, 0x525C3C])), blade, normals=[(0, 1, 0)] * 3, two_sided=True
+            )
 
 
 def foliage(p, centre, size, colour):
@@ -407,7 +505,12 @@ def foliage(p, centre, size, colour):
 
 def bough(p, length, radius, depth, leaf_colour):
     tip = (p.vary(0.12) * length, length, p.vary(0.12) * length)
-    p.pipe(Finish("cloth", 0x54483C), [(0, 0, 0), (0, length / 2, 0), tip], np.array([1, 0.8, 0.66]) * radius, 3 + depth // 2 * 3)
+    p.pipe(
+        Finish("cloth", 0x54483C),
+        [(0, 0, 0), (0, length / 2, 0), tip],
+        np.array([1, 0.8, 0.66]) * radius,
+        3 + depth // 2 * 3,
+    )
     if leaf_colour and depth < 2 and p.rng.random() < 0.8:
         foliage(p, tip, 2.3, leaf_colour)
     forks = 0 if depth == 0 else 2 if depth == 1 else 3
@@ -424,7 +527,17 @@ def tree(p, leaf_colour):
 @kit.prop()
 def bush(p):
     for x, z in ((-0.45, 0), (0.4, 0.15), (0, -0.25)):
-        foliage(p, (x, 0.45, z), 1.5, 0x66743E)
+        foliage(p, (x, 0.45, z), 1.5, 0x58643E)
+
+
+@kit.prop()
+def ivy(p):
+    """Climbs a wall that stands behind it."""
+    for _ in range(16):
+        y = p.rng.uniform(0, 4.2)
+        finish = darker(Finish("leaves", 0x56643A), 1 + p.vary(0.2))
+        with p.at(p.vary(1.7 - y * 0.3), y, -p.rng.uniform(0.06, 0.25), roll=p.vary(180)):
+            p.panel(finish, (0, -0.7, 0), (1.4, 1.4), (0, 0, 1, 1))
 
 
 # The far distance
@@ -438,7 +551,9 @@ def tower(p, colour, tiers):
         y += height
         p.box(darker(CONCRETE, 0.8), (0, y - 0.6, 0), (width + 0.6, 0.9, width + 0.6))
     for x in (-width / 3, 0):
-        p.box(Finish("storeys", colour), (x, y, p.vary(width / 6)), (width / 3, 3 * p.rng.integers(1, 4) - 1, width * 0.6))
+        p.box(
+            Finish("storeys", colour), (x, y, p.vary(width / 6)), (width / 3, 3 * p.rng.integers(1, 4) - 1, width * 0.6)
+        )
     p.rod(IRON, (width / 3, y, 0), (width / 3, y + 11, 0), 0.3, 0.08, sides=3)
 
 
@@ -469,8 +584,8 @@ for model in vehicles.ALL:
     kit.add(model.__name__, model)
 kit.add("quarantine_sign", warning_board, "QUARANTINE\nKEEP OUT", 0x1C1C1C, 0xD8AC28)
 kit.add("shelter_sign", warning_board, "SHELTER\nHOLD THE LINE", 0xE8E4D8, 0x3A6448)
-kit.add("tree", tree, 0x6C7840)
-kit.add("autumn_tree", tree, 0xA87434)
+kit.add("tree", tree, 0x5A6440)
+kit.add("autumn_tree", tree, 0x946838)
 kit.add("dead_tree", tree, None)
 kit.add("tower", tower, 0xB8B4AC, [(18, 33), (12, 12)], grain=20)
 for decal in sheets.DECALS:

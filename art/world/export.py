@@ -12,6 +12,8 @@ from world.surfaces import SURFACES
 SIGNS = {"metres": 1, "alpha": "OPAQUE"}
 OCCLUSION_RAYS = 20
 DARKEST = 0.3
+SPLASHED_DIRT = np.array([0.62, 0.55, 0.46])
+SPLASH_HEIGHT = 0.9  # metres
 
 
 class Part(NamedTuple):
@@ -130,6 +132,14 @@ def corner_table(prop):
     return {material: np.vstack(rows) for material, rows in tables.items()}
 
 
+def weathering(positions, grounded):
+    """What to multiply colours by: uneven fading, and dirt splashed up from the ground."""
+    x, y, z = positions.T
+    fading = 0.9 + 0.1 * np.sin(x * 1.7 + 2 * np.sin(y * 1.3)) * np.sin(z * 1.9 + y * 0.8 + 1)
+    splash = np.clip(1 - y / SPLASH_HEIGHT, 0, 1)[:, None] * grounded
+    return fading[:, None] * (1 + (SPLASHED_DIRT - 1) * splash)
+
+
 def bake(prop, grounded):
     """The prop's parts by (surface, whether tinted)."""
     tables = corner_table(prop)
@@ -142,8 +152,12 @@ def bake(prop, grounded):
         vertices, first, indices = np.unique(table[:, :12].round(4), axis=0, return_index=True, return_inverse=True)
         colours = vertices[:, 8:12]
         if material in opaque:
-            light = DARKEST + (1 - DARKEST) * openness(table[first, 12:], vertices[:, 3:6], triangles, reach, grounded) ** 1.5
-            colours[:, :3] *= (1 + (light - 1) * colours[:, 3])[:, None]
+            light = (
+                DARKEST
+                + (1 - DARKEST) * openness(table[first, 12:], vertices[:, 3:6], triangles, reach, grounded) ** 1.5
+            )
+            light = light[:, None] * weathering(vertices[:, :3], grounded)
+            colours[:, :3] *= 1 + (light - 1) * colours[:, 3:]
         parts[material] = Part(vertices[:, :3], vertices[:, 3:6], vertices[:, 6:8], colours, indices.reshape(-1, 3))
     return parts
 
@@ -194,7 +208,9 @@ class ModelFile:
         document = self.document | scene | {"asset": {"version": "2.0"}, "buffers": [{"byteLength": len(self.data)}]}
         text = json.dumps(document, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN\0") + self.data
+        chunks = (
+            struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN\0") + self.data
+        )
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
 
@@ -203,7 +219,9 @@ def write_model(path, meshes):
     model = ModelFile()
     for name, parts in meshes.items():
         for node, wanted in ((name, False), (f"{name}.tinted", True)):
-            primitives = [model.primitive(surface, part) for (surface, tinted), part in parts.items() if tinted == wanted]
+            primitives = [
+                model.primitive(surface, part) for (surface, tinted), part in parts.items() if tinted == wanted
+            ]
             if primitives:
                 model.append("nodes", {"name": node, "mesh": model.append("meshes", {"primitives": primitives})})
     path.write_bytes(model.to_bytes())

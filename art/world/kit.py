@@ -113,7 +113,9 @@ class Prop:
         if np.linalg.norm(flat_normal) < 1e-7:
             return
         normals = [flat_normal] * len(points) if normals is None else np.array(normals) @ np.linalg.inv(self._turn)
-        face = Face(finish, points[order], unit(np.array(normals))[order], None if uvs is None else np.array(uvs)[order])
+        face = Face(
+            finish, points[order], unit(np.array(normals))[order], None if uvs is None else np.array(uvs)[order]
+        )
         self.faces += export.divided(face, self._grain)
 
     def panel(self, finish, base, size, corners=None, two_sided=False, **turn):

@@ -65,7 +65,9 @@ def css_of(colour):
 def draw_window(rng, name, pen, size):
     draw_interior(rng, name, pen, size)
     if name.endswith("broken") or name == "smashed":
-        pen.polygon(star(rng, size * 0.45, size * 0.45, size * (0.62 if name == "smashed" else 0.4)), "#08090b", "#8fa0a8")
+        pen.polygon(
+            star(rng, size * 0.45, size * 0.45, size * (0.62 if name == "smashed" else 0.4)), "#08090b", "#8fa0a8"
+        )
     if name == "burnt":
         pen.rectangle([0, 0, size, size], "#0b0a09")
     wide = name.startswith(("shop", "office", "goods"))
@@ -157,7 +159,7 @@ def decal_pictures(rng):
         "oil": (0x121214, pool(0.2) * 0.75),
         "scorch": (0x0A0908, pool(0.45) * 0.92),
         "crack": (0x141312, np.maximum(fissure * (1 - step(radius, 0.5, 0.95)), step(rough(4) - radius * 9, -2.6, -2.2)) * 0.85),
-        "puddle": (coat(flat(0x22262A, x.shape), 0x76848F, step(radius + rough(3, 2) * 0.1, 0.62, 0.25)), pool(0.06) * 0.8),
+        "puddle": (coat(flat(0x22262A, x.shape), 0x5C6A76, step(radius + rough(2, 2.5) * 0.06, 0.5, 0.42)), pool(0.04) * 0.85),
         "line": (0xFFFFFF, (abs(x) < 0.8) * worn),
         "arrow": (0xFFFFFF, arrow * worn),
         "manhole": (shade(flat(0x4C443E, x.shape), lid - 1), radius < 0.85),
@@ -172,7 +174,7 @@ def decal_pictures(rng):
         "papers": (shade(flat(0xBDB8A8, x.shape), rough(6) * 0.14), dabs(rng, 15, 0.065, 0.27, polygon=True)),
         "moss": (0x46522C, pool(0.4) * step(rough(10, 0.7), -1, 0.6)),
         "bullet_holes": (0x141210, dabs(rng, 26, 0.022, 0.2)),
-        "leaf_litter": (shade(flat(0x8A5A28, x.shape), rough(20) * 0.25), dabs(rng, 260, 0.02, 0.2, polygon=True)),
+        "leaf_litter": (shade(flat(0x74502A, x.shape), rough(20) * 0.25), dabs(rng, 260, 0.02, 0.2, polygon=True)),
         "drain": (shade(flat(0x4A4642, x.shape), -0.85 * ((np.sin(x * 22) > 0) & (abs(y) < 0.6))), np.maximum(abs(x), abs(y)) < 0.8),
     }  # fmt: skip
 

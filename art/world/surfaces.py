@@ -6,8 +6,23 @@ import numpy as np
 
 from common.paths import asset_path
 from world import sheets
-from world.paint import (SIZE, cells, chance, coat, courses, cracks, drawing, flat, grime, noise, relief,
-                         save_surface, shade, step, with_alpha)
+from world.paint import (
+    SIZE,
+    cells,
+    chance,
+    coat,
+    courses,
+    cracks,
+    drawing,
+    flat,
+    grime,
+    noise,
+    relief,
+    save_surface,
+    shade,
+    step,
+    with_alpha,
+)
 
 SURFACES = {}
 PAINTERS = {}
@@ -45,14 +60,14 @@ def asphalt(rng):
 
 @surface(4)
 def paving(rng):
-    image = masonry(rng, mottled(rng, 0x9A968D, 0.05, 0.035), courses(rng, 5, 5), 0x45453A, 1.6, 0.2)
-    return coat(coat(image, 0x55503F, step(noise(rng, 3, 1.1), 0.5, 2.2) * 0.5), 0x383630, cracks(rng, 18, -0.3) * 0.7)
+    image = masonry(rng, mottled(rng, 0x8A8780, 0.06, 0.045), courses(rng, 6, 8, 0.5), 0x383A2E, 1.7, 0.3)
+    return coat(coat(image, 0x55503F, step(noise(rng, 3, 1.1), 0.5, 2.2) * 0.5), 0x2C2A26, cracks(rng, 18) * 0.85)
 
 
 @surface(4)
 def concrete(rng):
-    image = relief(mottled(rng, 0xB0AEA8, 0.045, 0.025), step(noise(rng, 20, 1), -2.4, -1.6), 0.2)
-    return coat(grime(rng, image, 0.4), 0x48463F, cracks(rng, 7, -0.4) * 0.6)
+    image = relief(mottled(rng, 0xA2A09A, 0.06, 0.03), step(noise(rng, 20, 1), -2.4, -1.6), 0.2)
+    return coat(grime(rng, image, 0.6), 0x48463F, cracks(rng, 7, -0.4) * 0.6)
 
 
 @surface(8)
@@ -99,7 +114,7 @@ def gravel(rng):
 
 @surface(5)
 def grass(rng):
-    image = coat(mottled(rng, 0x5C6840, 0.08, 0.13), mottled(rng, 0x867A4C, 0.05, 0.12), step(noise(rng, 4, 1), -0.4, 1))
+    image = coat(mottled(rng, 0x505838, 0.1, 0.15), mottled(rng, 0x766A48, 0.05, 0.12), step(noise(rng, 4, 1), -0.4, 1))
     return coat(image, 0x54483A, step(noise(rng, 3, 1.1), 0.9, 1.6) * 0.8)
 
 
@@ -113,9 +128,9 @@ def planks(rng):
 def paint(rng):
     """Painted metal, chipped and rusting."""
     wear = noise(rng, 4, 1.05)
-    image = coat(mottled(rng, 0xE4E4E2, 0.025, 0.01), 0xA8825C, step(wear, 0.8, 2.0) * 0.55)
+    image = coat(mottled(rng, 0xDADAD8, 0.04, 0.012), 0x987858, step(wear, 0.5, 2.0) * 0.6)
     image = coat(image, mottled(rng, 0x70482E, 0.1, 0.1), step(wear, 1.75, 1.9))
-    return grime(rng, image, 0.35, 0x64503A)
+    return grime(rng, image, 0.55, 0x584838)
 
 
 @surface(3)
@@ -153,8 +168,12 @@ def tiles(rng):
 @surface(4)
 def lino(rng):
     dark = ((ROW * 8).astype(int) + (COLUMN * 8).astype(int)) % 2
-    image = masonry(rng, shade(mottled(rng, 0xC8C8BE, 0.03, 0.025), dark * -0.2), courses(rng, 8, 8), 0x585850, 0.9, 0.08)
-    return coat(coat(image, 0x4E4634, step(noise(rng, 3, 1.15), 0.2, 2.3) * 0.55), 0x444038, cracks(rng, 14, -0.7) * 0.6)
+    image = masonry(
+        rng, shade(mottled(rng, 0xC8C8BE, 0.03, 0.025), dark * -0.2), courses(rng, 8, 8), 0x585850, 0.9, 0.08
+    )
+    return coat(
+        coat(image, 0x4E4634, step(noise(rng, 3, 1.15), 0.2, 2.3) * 0.55), 0x444038, cracks(rng, 14, -0.7) * 0.6
+    )
 
 
 @surface(4.8)
@@ -181,7 +200,7 @@ def hazard(rng):
 
 @surface(3)
 def glass(rng):
-    image = shade(flat(0x46565F), step(np.sin((ROW + COLUMN * 2) * 2 * np.pi), 0.3, 0.9) * 0.3)
+    image = shade(flat(0x38464E), step(np.sin((ROW + COLUMN * 2) * 2 * np.pi), 0.3, 0.9) * 0.3)
     return coat(grime(rng, image, 0.45, 0x77725F), 0xB4C0C4, cracks(rng, 60, -0.6) * 0.6)
 
 

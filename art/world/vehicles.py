@@ -1,5 +1,7 @@
 """Cars, vans and lorries. Each lies along x with its nose to the right, so that yaw 0 shows its side."""
 
+import numpy as np
+
 from world.finishes import *
 
 
@@ -38,7 +40,9 @@ def cabin(p, paint, glass, sill, roof, pillars):
     def corner(level, along, side):
         return level[0] + (level[1] - level[0]) * along, level[2], side * level[3]
 
-    p.loft(glass, [[corner(level, *c) for c in ((0, -1), (1, -1), (1, 1), (0, 1))] for level in (sill, roof)], caps=(0, 0))
+    p.loft(
+        glass, [[corner(level, *c) for c in ((0, -1), (1, -1), (1, 1), (0, 1))] for level in (sill, roof)], caps=(0, 0)
+    )
     p.box(paint, ((roof[0] + roof[1]) / 2, roof[2] - 0.03, 0), (roof[1] - roof[0] + 0.1, 0.09, roof[3] * 2 + 0.1), 0.05)
     for along in pillars:
         for side in (-1, 1):
@@ -50,8 +54,17 @@ def ends(p, rear, front, half, height, burnt=False):
     for x in (rear, front):
         p.box(RUST if burnt else IRON, (x, height - 0.3, 0), (0.18, 0.16, half * 2 + 0.06), 0.04)
     p.box(BLACK, (front, height - 0.1, 0), (0.05, 0.17, half))
+    if not burnt:
+        for y in (-0.06, 0, 0.05):
+            p.panel(STEEL, (front + 0.03, height + y, 0), (half, 0.015), yaw=-90)
+        for x, yaw in ((front + 0.1, -90), (rear - 0.1, 90)):
+            p.sign("7KD 204", (x, height - 0.29, 0), (0.4, 0.13), 0x202020, 0xC8C4B0, yaw=yaw)
     for side in (-1, 1):
-        p.box(BLACK if burnt else Finish("plain", 0xE8E4C8), (front, height - 0.09, side * half * 0.72), (0.06, 0.15, 0.28))
+        p.box(
+            BLACK if burnt else Finish("plain", 0xE8E4C8),
+            (front, height - 0.09, side * half * 0.72),
+            (0.06, 0.15, 0.28),
+        )
         p.box(BLACK if burnt else RED, (rear, height - 0.04, side * half * 0.7), (0.06, 0.14, 0.34))
 
 
@@ -141,6 +154,11 @@ def taxi(p):
 def cab(p, paint, front, floor):
     """The driver's end of a van or lorry, 2.3 m long."""
     with p.at(front, floor, 0):
+        for nose in both_flanks(p, 1):
+            for x in (-1.9, -0.85):
+                p.panel(BLACK, (x * nose, 0.15, 0.008), (0.02, 0.66))
+            p.box(IRON, (-1.72 * nose, 0.68, 0), (0.16, 0.04, 0.04))
+            p.box(IRON, (-0.85 * nose, 0.98, -0.04), (0.06, 0.3, 0.18))
         hull(p, paint, [(-2.3, 0, 0.95, 1), (-0.8, 0, 0.95, 1), (-0.2, 0, 0.8, 1), (0, 0.1, 0.68, 0.9)])
         cabin(p, paint, GLASS, (-2.3, -0.8, 0.94, 0.88), (-2.3, -1.3, 1.62, 0.8), (0, 0.2, 1))
 
@@ -198,6 +216,11 @@ def army_truck(p):
     sag = [1 - 0.05 * (rib % 2) for rib in range(9)]
     p.loft(CANVAS, [[(-3.5 + rib * 0.58, 1.7 + (y - 1.7) * k, z * k) for z, y in hoop] for rib, k in enumerate(sag)])
     p.panel(BLACK, (-3.52, 1.72, 0), (1.7, 1.05), yaw=90)
+    for x in np.arange(-3.45, 1.2, 1.14):
+        p.pipe(darker(CANVAS, 0.6), [(x, y, z * 1.01) for z, y in hoop], 0.025, sides=3)
+        p.box(darker(OLIVE, 0.75), (x, 1.05, 0), (0.08, 0.66, 2.42))
+    for nose in both_flanks(p, 1.18):
+        p.sign("NATIONAL GUARD", (-1.17 * nose, 1.2, -0.03), (2, 0.34), 0xD0CCB8, 0x4A5236)
 
 
 def tanker(p):
@@ -218,6 +241,8 @@ def bus(p):
     p.sign("NOT IN SERVICE", (5.1, 2.66, 0), (1.7, 0.26), 0xFFA830, 0x141414, glow=0.7, yaw=-90)
     for nose in both_flanks(p, 1.25):
         p.sign("EVACUATION LINE 9", (0, 0.7, 0), (4, 0.6), 0x28343C, 0xCCC8B8)
+        for x, kind in ((-3.27, "smashed"), (-0.66, "office_broken"), (3.2, "boarded")):
+            p.window(kind, (x * nose, 1.62, 0.09), (1.2, 1), pitch=2)
         p.decal("hands", (1.9 * nose, 1.6, 0.08), (1, 1))
         p.panel(BLACK, (4.55 * nose, 0.45, 0), (0.9, 1.05))
     underbody(p, 9.6, 0.4)
