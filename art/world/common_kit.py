@@ -61,7 +61,7 @@ def ammo_box(p):
 
 @kit.prop()
 def post(p):
-    """The player's own barricade, placed at the origin. It stops no shot, so that he can hit what crouches behind it."""
+    """The player's own barricade, placed at the origin. It stops no shot, so he can hit what crouches behind it."""
     with p.at(z=0.85):
         sandbag_arc(p, 1.3, 200, 4, fine_rows=2)
         for angle in (-80, 80):

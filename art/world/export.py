@@ -117,7 +117,7 @@ def openness(origins, normals, triangles, reach, grounded):
 
 
 def corner_table(prop):
-    """For each material, a row for every triangle corner: position, normal, uv, colour, and a point just off the face."""
+    """For each material, a row for each corner: position, normal, uv, colour, and a point just off the face."""
     tables = {}
     offset = prop.rng.random()
     for face in prop.faces:

@@ -129,7 +129,7 @@ class Prop:
             self.face(finish, [(-x, 0, 0), (-x, y, 0), (x, y, 0), (x, 0, 0)], uvs, two_sided=two_sided)
 
     def loft(self, finish, rings, smooth=False, caps=(True, True), inside=False):
-        """A skin over rings of equally many points. `finish` may be a function of (ring, side) that gives one or None."""
+        """A skin over rings of equally many points. `finish` may be a function (ring, side); None leaves a hole."""
         rings = np.array(rings, float)
         if (self._volume(rings) < 0) != inside:
             rings, backwards = rings[:, ::-1], True
@@ -233,7 +233,7 @@ class Prop:
         self._collider("fences", base, size)
 
     def lamp(self, position, colour=0xFFC880, reach=10, power=1.5, halo=1.0, beam=0.0):
-        """Lit when the mood has its lamps on. `halo` is the radius of its glare, and `beam` (0 to 1) its cone of mist."""
+        """Off by day. `halo` is the radius of its glare, and `beam` (0 to 1) its cone of mist."""
         entry = {"color": f"#{colour:06x}", "range": reach, "power": power, "halo": halo, "beam": beam}
         self.notes.setdefault("lamps", []).append([*rounded(self._placed(position)), entry])
 

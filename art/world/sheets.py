@@ -132,55 +132,86 @@ def dripping(rng, mask):
     return np.max([np.roll(mask, drop, 0) * (run >= drop) for drop in range(34)], axis=0)
 
 
-def decal_pictures(rng):
-    """Each decal's colour and cover."""
-    y, x = (np.mgrid[:CELL, :CELL] + 0.5) / CELL * 2 - 1
-    radius = np.hypot(x, y)
+# A decal's own coordinates, from -1 to 1. The next four functions give decals by name, each as (colour, cover).
+DOWN, ACROSS = (np.mgrid[:CELL, :CELL] + 0.5) / CELL * 2 - 1
+RADIUS = np.hypot(ACROSS, DOWN)
 
-    def rough(lowest, slope=1.3, stretch=1.0):
-        return noise(rng, lowest, slope, stretch, (CELL, CELL))
 
-    def pool(softness):
-        return 1 - step(radius + rough(2, 1.8) * 0.13, 0.6 - softness, 0.62 + softness * 0.6)
+def rough(rng, lowest, slope=1.3, stretch=1.0):
+    return noise(rng, lowest, slope, stretch, (CELL, CELL))
 
-    worn = step(rough(8, 0.9), -1.5, -0.2) * 0.85
-    clotting = rough(3, 1.4) * 0.13 + radius
-    splash = 1 - step(clotting, 0.4, 0.46)
-    gore = coat(flat(0x300605, x.shape), 0x5C120C, step(clotting, 0.1, 0.45))
-    fissure = 1 - step(abs(np.sin(np.arctan2(y, x) * 3.5 + rough(3) * 0.5)) * radius, 0.01, 0.06)
-    arrow = ((abs(x) < 0.16) & (y > -0.2)) | ((abs(x) < (y + 0.9) * 0.8) & (y <= -0.2))
-    lid = 0.75 + 0.25 * np.sign(np.sin(x * 26) * np.sin(y * 26)) * (radius < 0.7) - 0.4 * (abs(radius - 0.74) < 0.03)
-    cross = (np.minimum(abs(x - y), abs(x + y)) < 0.08) & (radius < 0.75) | (abs(radius - 0.62) < 0.04)
+
+def pool(rng, softness):
+    return 1 - step(RADIUS + rough(rng, 2, 1.8) * 0.13, 0.6 - softness, 0.62 + softness * 0.6)
+
+
+def worn(rng):
+    return step(rough(rng, 8, 0.9), -1.5, -0.2) * 0.85
+
+
+def shaded(colour, amount):
+    return shade(flat(colour, (CELL, CELL)), amount)
+
+
+def gore(rng):
+    outwards = RADIUS + rough(rng, 3, 1.4) * 0.13
+    clotted = coat(flat(0x300605, (CELL, CELL)), 0x5C120C, step(outwards, 0.1, 0.45))
+    smear = step(rough(rng, 6, 1, 10) - abs(ACROSS + np.sin(DOWN * 3) * 0.15) * 5, -2, -0.8)
+    spray = np.maximum(dabs(rng, 130, 0.018, 0.17), dabs(rng, 16, 0.08, 0.07))
     return {
-        "blood": (gore, np.maximum(splash, dabs(rng, 110, 0.016, 0.22)) * 0.9),
-        "blood_trail": (0x440C0A, step(rough(6, 1, 10) - abs(x + np.sin(y * 3) * 0.15) * 5, -2, -0.8) * (1 - y**4) * 0.85),
-        "blood_spray": (0x660C0A, dripping(rng, np.maximum(dabs(rng, 130, 0.018, 0.17), dabs(rng, 16, 0.08, 0.07))) * 0.9),
-        "hands": (0x660C0A, dripping(rng, drawing(CELL, CELL, draw_hands)) * worn),
-        "oil": (0x121214, pool(0.2) * 0.75),
-        "scorch": (0x0A0908, pool(0.45) * 0.92),
-        "crack": (0x141312, np.maximum(fissure * (1 - step(radius, 0.5, 0.95)), step(rough(4) - radius * 9, -2.6, -2.2)) * 0.85),
-        "puddle": (coat(flat(0x22262A, x.shape), 0x5C6A76, step(radius + rough(2, 2.5) * 0.06, 0.5, 0.42)), pool(0.04) * 0.85),
-        "line": (0xFFFFFF, (abs(x) < 0.8) * worn),
-        "arrow": (0xFFFFFF, arrow * worn),
-        "manhole": (shade(flat(0x4C443E, x.shape), lid - 1), radius < 0.85),
-        "skid": (0x101010, (1 - step(abs(abs(x + y * y * 0.25 - 0.1) - 0.5), 0.05, 0.09)) * (1 - y * y) * worn * 0.8),
-        "dust": (0x8A7E68, pool(0.45) * step(rough(6, 0.8), -2, 1.2) * 0.85),
-        "streaks": (0x16140F, step(rough(5, 1, 14) - y * 1.6, -0.6, 2.2) * (1 - x**4) * 0.75),
-        "tag_help": (0xE8E4D8, dripping(rng, scrawl("HELP\nUS")) * worn),
-        "tag_run": (0xB82418, dripping(rng, scrawl("TURN\nBACK")) * worn),
-        "tag_dead": (0xE0B030, dripping(rng, scrawl("NO WAY\nOUT")) * worn),
-        "tag_cross": (0xD8581C, dripping(rng, cross * 1.0) * worn),
-        "shadow": (0x000000, (1 - step((x**4 + y**4) ** 0.25, 0.5, 0.97)) * 0.7),
-        "papers": (shade(flat(0xBDB8A8, x.shape), rough(6) * 0.14), dabs(rng, 15, 0.065, 0.27, polygon=True)),
-        "moss": (0x46522C, pool(0.4) * step(rough(10, 0.7), -1, 0.6)),
+        "blood": (clotted, np.maximum(1 - step(outwards, 0.4, 0.46), dabs(rng, 110, 0.016, 0.22)) * 0.9),
+        "blood_trail": (0x440C0A, smear * (1 - DOWN**4) * 0.85),
+        "blood_spray": (0x660C0A, dripping(rng, spray) * 0.9),
+        "hands": (0x660C0A, dripping(rng, drawing(CELL, CELL, draw_hands)) * worn(rng)),
+    }
+
+
+def dirt_and_damage(rng):
+    spokes = abs(np.sin(np.arctan2(DOWN, ACROSS) * 3.5 + rough(rng, 3) * 0.5)) * RADIUS
+    fissures = (1 - step(spokes, 0.01, 0.06)) * (1 - step(RADIUS, 0.5, 0.95))
+    water = coat(flat(0x22262A, (CELL, CELL)), 0x5C6A76, step(RADIUS + rough(rng, 2, 2.5) * 0.06, 0.5, 0.42))
+    tracks = 1 - step(abs(abs(ACROSS + DOWN**2 * 0.25 - 0.1) - 0.5), 0.05, 0.09)
+    return {
+        "oil": (0x121214, pool(rng, 0.2) * 0.75),
+        "scorch": (0x0A0908, pool(rng, 0.45) * 0.92),
+        "crack": (0x141312, np.maximum(fissures, step(rough(rng, 4) - RADIUS * 9, -2.6, -2.2)) * 0.85),
+        "puddle": (water, pool(rng, 0.04) * 0.85),
+        "skid": (0x101010, tracks * (1 - DOWN**2) * worn(rng) * 0.8),
+        "dust": (0x8A7E68, pool(rng, 0.45) * step(rough(rng, 6, 0.8), -2, 1.2) * 0.85),
+        "streaks": (0x16140F, step(rough(rng, 5, 1, 14) - DOWN * 1.6, -0.6, 2.2) * (1 - ACROSS**4) * 0.75),
+        "shadow": (0x000000, (1 - step((ACROSS**4 + DOWN**4) ** 0.25, 0.5, 0.97)) * 0.7),
+        "papers": (shaded(0xBDB8A8, rough(rng, 6) * 0.14), dabs(rng, 15, 0.065, 0.27, polygon=True)),
+        "moss": (0x46522C, pool(rng, 0.4) * step(rough(rng, 10, 0.7), -1, 0.6)),
         "bullet_holes": (0x141210, dabs(rng, 26, 0.022, 0.2)),
-        "leaf_litter": (shade(flat(0x74502A, x.shape), rough(20) * 0.25), dabs(rng, 260, 0.02, 0.2, polygon=True)),
-        "drain": (shade(flat(0x4A4642, x.shape), -0.85 * ((np.sin(x * 22) > 0) & (abs(y) < 0.6))), np.maximum(abs(x), abs(y)) < 0.8),
-    }  # fmt: skip
+        "leaf_litter": (shaded(0x74502A, rough(rng, 20) * 0.25), dabs(rng, 260, 0.02, 0.2, polygon=True)),
+    }
+
+
+def road_fittings(rng):
+    arrow = np.where(DOWN > -0.2, abs(ACROSS) < 0.16, abs(ACROSS) < (DOWN + 0.9) * 0.8)
+    studs = np.sign(np.sin(ACROSS * 26) * np.sin(DOWN * 26)) * (RADIUS < 0.7)
+    slots = (np.sin(ACROSS * 22) > 0) & (abs(DOWN) < 0.6)
+    return {
+        "line": (0xFFFFFF, (abs(ACROSS) < 0.8) * worn(rng)),
+        "arrow": (0xFFFFFF, arrow * worn(rng)),
+        "manhole": (shaded(0x4C443E, 0.25 * studs - 0.25 - 0.4 * (abs(RADIUS - 0.74) < 0.03)), RADIUS < 0.85),
+        "drain": (shaded(0x4A4642, -0.85 * slots), np.maximum(abs(ACROSS), abs(DOWN)) < 0.8),
+    }
+
+
+def graffiti(rng):
+    cross = (abs(abs(ACROSS) - abs(DOWN)) < 0.08) & (RADIUS < 0.75) | (abs(RADIUS - 0.62) < 0.04)
+    tags = {
+        "tag_help": (0xE8E4D8, scrawl("HELP\nUS")),
+        "tag_run": (0xB82418, scrawl("TURN\nBACK")),
+        "tag_dead": (0xE0B030, scrawl("NO WAY\nOUT")),
+        "tag_cross": (0xD8581C, cross * 1.0),
+    }
+    return {name: (colour, dripping(rng, mask) * worn(rng)) for name, (colour, mask) in tags.items()}
 
 
 def decals(rng):
-    pictures = decal_pictures(rng)
+    pictures = gore(rng) | dirt_and_damage(rng) | road_fittings(rng) | graffiti(rng)
     margin = np.pad(np.ones((CELL - 10, CELL - 10)), 5)
 
     def picture(colour, cover):
