@@ -10,6 +10,7 @@
 #include "content/screens/play/ResultScreen.h"
 #include "content/templates/Effects.h"
 #include "content/templates/Enemies.h"
+#include "platform/particles/Particles.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "play/aiming/AimMove.h"
@@ -53,11 +54,30 @@ void AddSession(Object& root, const MapLayout& layout) {
     ui::AddCanvas(session, "CanvasEnemy", ui::kWorldOrder);
 }
 
+// Three jets in a wedge, pulling up from their run.
+void BuildFlyPast(Object& flight) {
+    flight.Add<SoundSource>().clip = SoundClip::Load("sounds/blasts/jet.ogg");
+    auto& jets = flight.Add<Particles>();
+    for (const Vec3& place : {Vec3(0, 5.5f, 26), Vec3(-4, 3.5f, 24), Vec3(4, 3.5f, 24)}) {
+        jets.layers.push_back({.sprite = ui::Sprite("effects/jet"),
+                               .blend = SpriteBlend::Plain,
+                               .burst = 1,
+                               .life = {2.2f},
+                               .offset = place,
+                               .speed = {16},
+                               .acceleration = kUp * 13.0f,
+                               .size = {5},
+                               .roll = 0,
+                               .colors = {{0, {1, 1, 1, 0}}, {0.06f, Color(1)}, {0.8f, Color(1)}, {1, {1, 1, 1, 0}}}});
+    }
+}
+
 void AddAirStrike(Object& root) {
     Object& object = root.AddChild("AirStrike");
     auto& strike = object.Add<Bombing1>();
     strike.m_explosionParticles = Effects::Explosion();
     strike.m_explosionClip = SoundClip::Load("sounds/blasts/explosion_1.ogg");
+    strike.flyPast = Template::Make("FlyPast", BuildFlyPast);
     for (int voice = 0; voice < kAirStrikeVoices; ++voice) object.Add<SoundSource>();
 }
 

@@ -116,7 +116,7 @@ void PlayUIManager::ShowPausePopup() {
     };
     Audio1::PlayMenuSelected1();
     pausePopup_ = MessageManager::popup1();
-    pausePopup_->ShowPopup("label_pause", "button_quit", "button_resume", {this, onResult});
+    pausePopup_->ShowPopup("label_pause", "button_quit", "button_resume", {this, onResult}, {.fontSize = 60});
 }
 
 void PlayUIManager::AskToQuit() {

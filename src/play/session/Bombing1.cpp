@@ -21,6 +21,9 @@ void Bombing1::Start() {
 
 void Bombing1::StartBombing() {
     Bombing1& strike = *instance;
+    const Object& post = *GamePlayManager::m_playerPoint;
+    strike.flyPast->Instantiate(post.position(), post.rotation()).Require<SoundSource>().Play();
+
     for (int direction = -3; direction <= 3; ++direction) {
         for (const auto& [nearest, farthest] : {std::pair{7.0f, 13.0f}, {13.0f, 20.0f}}) {
             const float angle = float(direction) * 45 + Random::Float(-8, 8);

@@ -14,6 +14,7 @@ public:
 
     TemplatePtr m_explosionParticles;
     SoundClipPtr m_explosionClip;
+    TemplatePtr flyPast;  // the aircraft: Particles and a SoundSource
 
     void Start() override;
 

@@ -28,10 +28,10 @@ void BuildHeadShotMarker(Object& marker) {
     icon.fit = Picture::Fit::Contain;
     marker.Add<MarkerFade>();
 
-    const TextLook look = kNumber.Sized(28).Outlined();
-    AddText(marker, "txtTitle", Span({0, 0}, {0.42f, 1}), "hud_headshot", look.Right().Tinted(kEmber));
-    AddIcon(marker, "imgMoney", Span({0.58f, 0.15f}, {0.68f, 0.85f}), "item_money");
-    AddLabel(marker, "txtMoney", Span({0.69f, 0}, {1, 1}), "", look.Left().Tinted(kCash));
+    const TextLook look = kNumber.Sized(40).Outlined(2);
+    AddText(marker, "txtTitle", Span({-0.2f, -0.2f}, {0.42f, 1.2f}), "hud_headshot", look.Right().Tinted(kEmber));
+    AddIcon(marker, "imgMoney", Span({0.58f, 0}, {0.71f, 1}), "item_money");
+    AddLabel(marker, "txtMoney", Span({0.72f, -0.2f}, {1.2f, 1.2f}), "", look.Left().Tinted(kCash));
 }
 
 void BuildCriticalMarker(Object& marker) {
@@ -40,7 +40,7 @@ void BuildCriticalMarker(Object& marker) {
     band.image = Sprite("ui/gradient_band");
     band.color = Rgb(0x9E1410);
     marker.Add<MarkerFade>();
-    AddText(marker, "txtTitle", Fill(), "hud_critical", kNumber.Sized(25).Tinted(kGold));
+    AddText(marker, "txtTitle", Fill(-8), "hud_critical", kNumber.Sized(34).Outlined().Tinted(kGold));
 }
 
 Object& AddComboBanner(Object& canvas) {
