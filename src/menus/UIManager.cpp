@@ -4,12 +4,14 @@
 #include "data/player/PersistentData.h"
 #include "menus/BarUI1.h"
 #include "menus/DailyReward1.h"
+#include "menus/EndlessUI.h"
 #include "menus/LevelUpUI.h"
 #include "menus/NoticeRate.h"
 #include "platform/core/Device.h"
 #include "platform/input/BackHandler.h"
 #include "shell/Audio1.h"
 #include "shell/MainManager1.h"
+#include "shell/PlayRequest.h"
 #include "shell/TutorialManager.h"
 #include "uikit/MessageManager.h"
 
@@ -53,6 +55,7 @@ void UIManager::OpenRequestedScreen() {
         Nav(battleSelectUI2, battleSelectUI1);
         LevelUpUI::CheckLevelUp();
     } else if (option == "EndPlay_Endless") {
+        EndlessUI::m_currEndlessKind = PlayRequest::m_endlessKind;
         Nav(endlessUI, endlessSelectUI);
         LevelUpUI::CheckLevelUp();
     }

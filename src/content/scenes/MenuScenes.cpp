@@ -2,6 +2,9 @@
 
 #include "content/scenes/SceneServices.h"
 #include "content/screens/kit/Dialogs.h"
+#include "content/screens/menus/BattleScreens.h"
+#include "content/screens/menus/CompleteScreen.h"
+#include "content/screens/menus/MainScreen.h"
 #include "content/screens/menus/Prompts.h"
 #include "menus/NonPlayManager.h"
 #include "menus/UIManager.h"
@@ -10,14 +13,6 @@
 
 namespace dusk {
 namespace {
-
-void AddOwnScreens(const MenuFrame& frame) {
-    UIManager& menus = frame.navigator;
-    for (Ref<Object>* screen : {&menus.mainUI, &menus.battleSelectUI1, &menus.battleSelectUI2, &menus.deploymentUI,
-                                &menus.endlessSelectUI, &menus.endlessUI, &menus.optionUI}) {
-        *screen = AddMenuScreen(frame, "Screen", "", "skull").root;
-    }
-}
 
 void AddShopScreens(const MenuFrame& frame) {
     UIManager& menus = frame.navigator;
@@ -35,13 +30,19 @@ void BuildMenuScene(Object& root) {
 
     const MenuFrame frame = AddMenuFrame(root);
     AddShopScreens(frame);
+    AddMainScreen(frame);
+    AddCampaignScreens(frame);
+    AddEndlessScreens(frame);
+    AddOptions(frame);
     AddLevelPrompts(frame);
     AddDailyReward(frame);
-    AddOwnScreens(frame);
 }
 
 }  // namespace
 
-void RegisterMenuScenes() { Scenes::Register(kMenuScene, BuildMenuScene); }
+void RegisterMenuScenes() {
+    Scenes::Register(kMenuScene, BuildMenuScene);
+    Scenes::Register(kCompleteGameScene, AddCompleteScreen);
+}
 
 }  // namespace dusk

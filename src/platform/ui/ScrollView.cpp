@@ -31,6 +31,13 @@ void ScrollView::Reveal(const Widget& target) {
     ScrollTo(offset() + (vertical ? -outside : outside));
 }
 
+void ScrollView::Centre(const Widget& target) {
+    const Placement view = Viewport();
+    const float away = (view.ToLocal(target.ScreenRect().center()) - view.size / 2.0f)[axis()];
+    Halt();
+    ScrollTo(offset() + (vertical ? -away : away));
+}
+
 void ScrollView::DragBy(Vec2 movement) {
     const float step = Along(movement) / Viewport().pixelsPerUnit();
     if (Time::RealDelta() > 0)

@@ -17,6 +17,8 @@ public:
     void ScrollTo(float wanted);
     // Scrolls the least that shows the whole of something in the content.
     void Reveal(const Widget& target);
+    // Brings it as near to the middle of the view as the content allows.
+    void Centre(const Widget& target);
 
     void Frame() override;
     void Arrange(Vec2 size) override;

@@ -75,7 +75,8 @@ MenuFrame AddMenuFrame(Object& scene) {
     navigator.backBlack = AddShade(canvas, "BackBlack").object();
     Object& overlays = AddGroup(canvas, "Overlays", Fill(0, kTopBarHeight, 0, 0));
     navigator.barUI = AddTopBar(canvas);
-    Object& prompts = AddGroup(canvas, "Prompts");
+    // Over the hints too: the daily reward may fall due while one of them blocks the rest of the screen.
+    Object& prompts = AddCanvas(canvas, "Prompts", kHintOrder + 1);
     navigator.nonPlayTutorialCanvas = AddGroup(canvas, "Hints");
     return {navigator, screens, overlays, prompts, *navigator.nonPlayTutorialCanvas};
 }
