@@ -3,28 +3,9 @@
 import numpy as np
 
 from cast import paints
-from cast.fields import (
-    above,
-    ball,
-    before,
-    below,
-    capsule,
-    carve,
-    chain,
-    common,
-    cylinder,
-    ellipsoid,
-    fold,
-    grow,
-    mirrored,
-    plane,
-    ramp,
-    roughened,
-    union,
-    unit,
-    vec,
-)
-from cast.figure import Piece, along_chain, cone, on_both_sides
+from cast.fields import above, ball, before, below, capsule, carve, chain, common, cylinder, ellipsoid, fold, grow
+from cast.fields import mirrored, plane, ramp, roughened, union, unit, vec
+from cast.figure import Piece, along_chain, burning_eye, cone, on_both_sides
 from cast.motion import Clip, flinch, footfall, keyed, nudged, other_side, wave
 from cast.paints import BONE, layered, mottled
 from cast.rig import Rig
@@ -120,7 +101,7 @@ class Dog:
         place = head.to_figure
         for side in (vec(1, 1, 1), vec(-1, 1, 1)):
             base, tip = place(side * (0.033, 0.017, 0.054)), place(side * (0.039, 0.018, 0.064))
-            self.trinkets.append(cone(base, tip, 0.016, "head", 0xFF4018, 0xFFF0C0, sides=7, glowing=True, squash=0.75))
+            self.trinkets.append(burning_eye(base, tip, 0.016, 0xFF3008))
             for x, z, reach in ((0.007, 0.167, 0.016), (0.02, 0.15, 0.038), (0.025, 0.12, 0.02), (0.029, 0.095, 0.022)):
                 upper, lower = vec(x, -0.031, z) * side, vec(x * 0.7, -0.048 - (z - 0.06) * 0.44, z - 0.024) * side
                 for bone, root, way in (("head", upper, vec(0, -1, 0)), ("jaw", lower, vec(0, 0.75, 0.3))):
@@ -232,10 +213,10 @@ def _feet(fore, hind):
 def _leap(rise, twist):
     """Springs up at the throat, high enough to be seen over cover."""
     crouch = {"move": (0, -0.1, -0.06), "hips": (4, 0, 0), "jaw": (10, 0, 0)}
-    spring = _feet((0.03, 0.45 + rise * 1.3, 0.42), (0, rise * 0.8, 0.3))
+    spring = _feet((0.03, 0.42 + rise * 1.3, 0.42), (0, rise * 0.8, 0.3))
     spring |= {
         "move": (0, 0.04 + rise, 0.4),
-        "hips": (-42, 0, 0),
+        "hips": (-35, 0, 0),
         "neck": (12, 0, 0),
         "head": (20, 0, twist),
         "jaw": (22, 0, 0),
@@ -250,7 +231,7 @@ def _leap(rise, twist):
 
 
 def _attacks():
-    return {"Attack0": _leap(0.3, 0), "Attack1": _leap(0.16, 28), "Attack2": _leap(0.38, -24)}
+    return {"Attack0": _leap(0.12, 0), "Attack1": _leap(0.04, 28), "Attack2": _leap(0.17, -24)}
 
 
 def _hits():

@@ -2,21 +2,7 @@
 
 from cast import heads, paints, wardrobe
 from cast.dog import Dog
-from cast.fields import (
-    ball,
-    band,
-    before,
-    capsule,
-    chain,
-    common,
-    flattened,
-    grow,
-    mirrored,
-    slab,
-    union,
-    unit,
-    vec,
-)
+from cast.fields import ball, band, before, capsule, chain, common, flattened, grow, mirrored, slab, union, unit, vec
 from cast.figure import cone
 from cast.humanoid import Build, Humanoid
 from cast.paints import BONE, layered, rotten
@@ -120,7 +106,7 @@ def butcher():
     build = Build(1.1, 0.265, 0.235, 0.235, 0.225, belly=0.245, hump=0.1, arms=1.65, legs=1.45, hands=1.55, neck=1.55)
     build.head_forward = 0.04
     manner = Manner(HEAVY, stoop=6, tilt=5, arm_spread=0.3)
-    person = Zombie(build, rotten(0xBCB49C, 0x8C7484), manner, 0.85, eyes=0xFF5018, jaw=1.3, cheeks=1.22, nose=1.2)
+    person = Zombie(build, rotten(0xBCB49C, 0x8C7484), manner, 0.85, eyes=0xFF4008, jaw=1.3, cheeks=1.22, nose=1.2)
     heads.moustache(person, 0x2C2420)
     heads.scalp_wound(person, (-0.03, 0.095, 0.04), 0.028)
     wardrobe.trousers(person, worn(paints.plaid(0x8890A0, 0x30384C, 0x30384C, 0.04)), ends=(1.5, 1.5))
@@ -138,7 +124,7 @@ def landlady():
     build = Build(1.02, 0.235, 0.21, 0.225, 0.26, belly=0.2, bust=0.11, arms=1.55, legs=1.55, hands=1.35, neck=1.4)
     build.head_forward = 0.035
     manner = Manner(HEAVY, stoop=4, tilt=-9, arm_spread=0.38)
-    face = {"eyes": 0xFF5018, "jaw": 1.15, "cheeks": 1.25, "nose": 0.9, "gape": 0.036, "lips": 0xA01838}
+    face = {"eyes": 0xFF4008, "jaw": 1.15, "cheeks": 1.25, "nose": 0.9, "gape": 0.036, "lips": 0xA01838}
     person = Zombie(build, rotten(0xA4C0A4, 0x74908C), manner, **face)
     heads.curlers(person, 0xB85A28, 0x58C8E8)
     flowers = layered(0xE480A0, (paints.dots(0.1, 0.024), 0xFAE8E8), (paints.dots(0.1, 0.009), 0xF0C030))
@@ -159,8 +145,8 @@ def giant():
     seam = flattened(chain(*(((x, y, 0), 0.003) for x, y in ((0.2, 1.46), (0.02, 1.3), (-0.02, 1.05)))))
     stitches = common(grow(seam, 0.016), paints.stripes((0.3, 1, 0), 0.03, 0.005))
     skin = layered(rotten(0xB4A8BC, 0x7C6484), (grow(seam, 0.008), 0xA04048, 0.008), (union(seam, stitches), 0x281418))
-    manner = Manner(STOMPING, stoop=16, tilt=0, arm_spread=0.2, lunge=0.15)
-    person = Zombie(build, skin, manner, 0.8, eyes=0xFF3010, jaw=1.45, cheeks=1.08, nose=0, fangs=1.6, gape=0.04)
+    manner = Manner(STOMPING, stoop=16, tilt=0, arm_spread=0.2, lunge=0.1, dip=16)
+    person = Zombie(build, skin, manner, 0.8, eyes=0xFF2004, jaw=1.45, cheeks=1.08, nose=0, fangs=1.6, gape=0.04)
     wardrobe.trousers(person, worn(0xD87428, 0.9), ends=(1.45, 1.15), fray=0.045)
     wardrobe.belt(person, thickness=0.022)
     wardrobe.cuffs(person, STEEL, 1.72, 0.088)
@@ -178,7 +164,7 @@ def giant():
 def jogger():
     build = Build(0.96, 0.185, 0.14, 0.11, 0.135, arms=0.88, legs=0.9, neck=0.9)
     manner = Manner(RUNNING, stoop=32, tilt=4, crouch=0.07)
-    person = Zombie(build, rotten(0xB8C8B0, 0x78908C), manner, 1.25, eyes=0xB0FF30, nose=0.9, gape=0.036)
+    person = Zombie(build, rotten(0xB8C8B0, 0x78908C), manner, 1.25, eyes=0x70E008, nose=0.9, gape=0.036)
     fleece = worn(0x38A8A0, 0.8)
     heads.hood(person, fleece)
     stripe = common(slab((0, 0, 0.012), (0, 0, 1), 0.014), mirrored(lambda points: person.hip[0] + 0.04 - points[:, 0]))
@@ -196,7 +182,7 @@ def jogger():
 def punk():
     build = Build(1.0, 0.185, 0.14, 0.088, 0.122, arms=0.76, arm_length=1.12, legs=0.8, hands=1.3, neck=0.8, ribs=1.6)
     manner = Manner(RUNNING, stoop=40, tilt=-10, crouch=0.1, arm_spread=0.12)
-    face = {"eyes": 0xB0FF30, "jaw": 0.9, "cheeks": 0.88, "nose": 0, "gape": 0.044, "fangs": 1.4}
+    face = {"eyes": 0x70E008, "jaw": 0.9, "cheeks": 0.88, "nose": 0, "gape": 0.044, "fangs": 1.4}
     person = Zombie(build, rotten(0xDCD8C4, 0x9C90A4), manner, 1.6, **face)
     heads.mohawk(person, 0xF02890)
     wardrobe.trousers(person, worn(paints.plaid(0xC82C28, 0x301418, 0xF0D060)), ends=(1.55, 0.9), waist=0.99, fray=0.03)

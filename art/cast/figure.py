@@ -68,6 +68,14 @@ def cone(base, tip, radius, bone, base_colour, tip_colour, sides=4, glowing=Fals
     return Trinket(np.vstack([ring, tip]), faces, rgba, bone, seen_from_afar or glowing)
 
 
+def burning_eye(base, tip, radius, colour):
+    """The colour should be nearly pure: the game's glow bleaches anything paler to white."""
+    eye = cone(base, tip, radius, "head", colour, colour, sides=7, glowing=True, squash=0.75)
+    eye.rgba[:-1, :3] *= 0.45
+    eye.rgba[-1, :3] += (0.1, 0.1, 0.04)
+    return eye
+
+
 def along_chain(share, first, *joints):
     """Splits a share of the weight along bones; each joint is (next bone, how far each point is past it, 0..1)."""
     weights = {}

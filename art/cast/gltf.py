@@ -46,7 +46,7 @@ class CharacterFile:
             "POSITION": self._accessor(skin.positions * self.scale, target=VERTEX_DATA, bounded=True),
             "NORMAL": self._accessor(skin.normals, target=VERTEX_DATA),
             "TEXCOORD_0": self._accessor(skin.coordinates, target=VERTEX_DATA),
-            "COLOR_0": self._accessor(np.round(skin.rgba * 255), "uint8", VERTEX_DATA, normalized=True),
+            "COLOR_0": self._accessor(np.round(skin.rgba.clip(0, 1) * 255), "uint8", VERTEX_DATA, normalized=True),
             "JOINTS_0": self._accessor(joints * (weights > 0), "uint8", VERTEX_DATA),
             "WEIGHTS_0": self._accessor(weights, "uint8", VERTEX_DATA, normalized=True),
         }

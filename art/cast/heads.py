@@ -3,34 +3,10 @@
 import numpy as np
 
 from cast import paints
-from cast.fields import (
-    above,
-    ball,
-    band,
-    before,
-    behind,
-    below,
-    box,
-    capsule,
-    carve,
-    chain,
-    common,
-    cylinder,
-    ellipsoid,
-    flattened,
-    grow,
-    mirrored,
-    outside,
-    plane,
-    ramp,
-    remembered,
-    roughened,
-    slab,
-    union,
-    vec,
-    within,
-)
-from cast.figure import cone
+from cast.fields import above, ball, band, before, behind, below, box, capsule, carve, chain, common, cylinder
+from cast.fields import ellipsoid, flattened, grow, mirrored, outside, plane, ramp, remembered, roughened, slab, union
+from cast.fields import vec, within
+from cast.figure import burning_eye, cone
 from cast.paints import layered, shaded
 
 GORE = shaded(paints.BLOOD, 0.55)
@@ -70,7 +46,7 @@ def _nose(size):
     return union(bridge, wings, blend=0.006)
 
 
-def dead_face(person, eyes=0xFFB020, jaw=1.0, gape=0.03, cheeks=0.95, nose=1.0, fangs=1.0, lips=0x3C1418):
+def dead_face(person, eyes=0xF09008, jaw=1.0, gape=0.03, cheeks=0.95, nose=1.0, fangs=1.0, lips=0x3C1418):
     """A snarling face with burning eyes; `nose` 0 leaves the bare cavity."""
     person.mouth_height = mouth_height = -0.064 - gape * 0.5
     brow = mirrored(capsule((0.052, 0.027, 0.064), (0.011, 0.013, 0.085), 0.012, 0.0115))
@@ -117,8 +93,7 @@ def _add_eyes(person, colour):
     place, size = person.head.to_figure, person.head.scale
     for x, radius in ((0.032, 0.0135), (-0.032, 0.012)):
         base, tip = place((x, -0.002, 0.073)), place((x * 1.04, -0.002, 0.082))
-        eye = cone(base, tip, radius * size, "head", colour, 0xFFF4A8, sides=7, glowing=True, squash=0.75)
-        person.trinkets.append(eye)
+        person.trinkets.append(burning_eye(base, tip, radius * size, colour))
 
 
 def _add_teeth(person, mouth_height, gape, fangs):

@@ -5,26 +5,8 @@ from dataclasses import dataclass
 import numpy as np
 
 from cast import paints
-from cast.fields import (
-    above,
-    ball,
-    capsule,
-    carve,
-    chain,
-    common,
-    ellipsoid,
-    fold,
-    lerp,
-    mirrored,
-    noise,
-    plane,
-    ramp,
-    remembered,
-    surface_point,
-    union,
-    unit,
-    vec,
-)
+from cast.fields import above, ball, capsule, carve, chain, common, ellipsoid, fold, lerp, mirrored, noise, plane, ramp
+from cast.fields import remembered, surface_point, union, unit, vec
 from cast.figure import Piece, along_chain, on_both_sides, past_joint
 from cast.rig import Rig, frame
 

@@ -1,20 +1,7 @@
 """The six squad members. The player mostly sees their backs, so each carries something of their own there."""
 
 from cast import heads, paints, wardrobe
-from cast.fields import (
-    ball,
-    band,
-    behind,
-    box,
-    capsule,
-    common,
-    flattened,
-    mirrored,
-    slab,
-    union,
-    vec,
-    within,
-)
+from cast.fields import ball, band, behind, box, capsule, common, flattened, mirrored, slab, union, vec, within
 from cast.figure import cone
 from cast.humanoid import Build, Humanoid
 from cast.paints import camouflage, layered, mottled, shaded

@@ -12,12 +12,13 @@ from cast.rig import SIDES, frame
 # How a hand lies on the gun: where the straight fingers would point, and where the thumb is.
 PISTOL_GRIP = ((0, 0, 1), (0, 1, 0))
 UNDER_BARREL = ((-0.75, 0.15, 0.65), (0.6, 0.25, 0.75))
+OVERHAND = ((-0.25, -0.3, 1), (-1, 0.2, 0))
 CUPPED = ((-0.2, -0.1, 1), (0, 1, 0))
 
 
 @dataclass
 class Hold:
-    grip: tuple  # of the right hand, for a member of ordinary shoulders
+    grip: tuple  # of the right hand, before the knees bend
     support: tuple  # the left hand's, in metres from the right's
     support_style: tuple
     blade: float  # degrees by which the left shoulder leads
@@ -30,7 +31,7 @@ HOLDS = {
     "AimRifle": Hold((-0.125, 1.41, 0.35), (0, 0.05, 0.3), UNDER_BARREL, 38, 9, (1, -0.8, -0.2), 10),
     "AimPistol": Hold((-0.045, 1.47, 0.63), (0.016, -0.022, 0.004), CUPPED, 6, 7),
     "AimDual": Hold((-0.15, 1.42, 0.63), (0.3, 0, 0), PISTOL_GRIP, 0, 5),
-    "AimHeavy": Hold((-0.19, 1.03, 0.13), (0, 0.1, 0.32), UNDER_BARREL, 42, 3, (0.5, 0, -1)),
+    "AimHeavy": Hold((-0.2, 1.04, 0.14), (0, 0.1, 0.32), OVERHAND, 42, 3, (0.5, 0, -1)),
     "AimLauncher": Hold((-0.185, 1.43, 0.3), (0, 0, 0.22), PISTOL_GRIP, 32, 3, (0.5, -1, 0), -4),
 }
 
@@ -73,7 +74,7 @@ def _aim(person, hold):
         "neck": (2, hold.blade * 0.45, hold.head_tilt * 0.3),
         "head": (-hold.lean * 0.7, hold.blade * 0.55, hold.head_tilt),
     }
-    grip = vec(hold.grip) - vec(0, 0.03, 0)
+    grip = vec(hold.grip) + pose["move"]
     pose |= _hand(person, "R", grip, PISTOL_GRIP, hold.right_elbow)
     pose |= _hand(person, "L", grip + vec(hold.support) / person.scale, hold.support_style, (0.5, -1, -0.1))
     return Clip(0.2, lambda time: pose)

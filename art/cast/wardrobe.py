@@ -3,38 +3,9 @@
 import numpy as np
 
 from cast import paints
-from cast.fields import (
-    above,
-    ball,
-    band,
-    before,
-    behind,
-    below,
-    box,
-    capsule,
-    carve,
-    chain,
-    common,
-    cylinder,
-    ellipsoid,
-    flattened,
-    flipped,
-    fold,
-    grow,
-    lerp,
-    mirrored,
-    noise,
-    outside,
-    plane,
-    ramp,
-    remembered,
-    roughened,
-    slab,
-    union,
-    unit,
-    vec,
-    within,
-)
+from cast.fields import above, ball, band, before, behind, below, box, capsule, carve, chain, common, cylinder
+from cast.fields import ellipsoid, flattened, flipped, fold, grow, lerp, mirrored, noise, outside, plane, ramp
+from cast.fields import remembered, roughened, slab, union, unit, vec, within
 from cast.paints import layered, mottled, shaded
 from cast.rig import frame
 

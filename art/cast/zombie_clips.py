@@ -58,11 +58,12 @@ class Manner:
     crouch: float = 0.0  # metres
     arm_spread: float = 0.0  # keeps the arms clear of a wide body
     lunge: float = 1.0  # how far an attack steps in; long arms would otherwise reach through the player
+    dip: float = 0.0  # degrees by which a tall one bends down to strike
 
     def clips(self, person):
         stance = _stance(self, person)
         walks = {f"Walk{index}": _walk(self, gait, stance) for index, gait in enumerate(self.gaits)}
-        return {"Idle": _idle(stance)} | walks | _attacks(stance, self.lunge) | _hits(stance) | _deaths(stance)
+        return {"Idle": _idle(stance)} | walks | _attacks(self, stance) | _hits(stance) | _deaths(stance)
 
 
 def _arm(side, action, spread, swing=0.0):
@@ -148,12 +149,16 @@ def _arms(wrist, elbow, turn, sides="LR"):
     }
 
 
-def _strike(stance, lunge, wind_up, blow, follow):
+def _strike(manner, stance, wind_up, blow, follow):
     """Rears, steps in to land the blow at 0.3 s, and steps back. Each key is (trunk offsets, arms)."""
 
     def key(trunk, arms, move, step, heel=0):
-        footwork = {"move": vec(move) * (1, 1, lunge), "legL": vec(step) * (1, 1, lunge), "legR.turn": (heel, 0, 0)}
-        return nudged(stance, trunk | footwork) | arms
+        shortened = (1, 1, manner.lunge)
+        footwork = {"move": vec(move) * shortened, "legL": vec(step) * shortened, "legR.turn": (heel, 0, 0)}
+        dip = manner.dip * move[2] / 0.4
+        bow = {"move": vec(0, -0.006, -0.006) * dip, "hips": (dip, 0, 0), "head": (-dip, 0, 0)}
+        bow |= dict.fromkeys(("armL", "armR"), vec(0.006, -0.004, -0.008) * dip)
+        return nudged(nudged(stance, trunk | footwork) | arms, bow)
 
     return keyed(
         (0, stance),
@@ -166,11 +171,11 @@ def _strike(stance, lunge, wind_up, blow, follow):
     )
 
 
-def _attacks(stance, lunge):
+def _attacks(manner, stance):
     roar = {"jaw": (16, 0, 0)}
     swipe = _strike(
+        manner,
         stance,
-        lunge,
         (
             roar | {"waist": (-8, -16, 0), "chest": (-8, -20, -8), "head": (8, 28, 0)},
             _arms((0.6, 0.55, -0.05), (1, -0.5, -0.2), (30, -25, -15), "R"),
@@ -185,8 +190,8 @@ def _attacks(stance, lunge):
         ),
     )
     smash = _strike(
+        manner,
         stance,
-        lunge,
         (
             roar | {"waist": (-12, 0, 0), "chest": (-14, 0, 0), "head": (12, 0, 0)},
             _arms((0.25, 0.78, 0.2), (1, -0.2, 0.3), (40, -25, -15)),
@@ -201,8 +206,8 @@ def _attacks(stance, lunge):
         ),
     )
     bite = _strike(
+        manner,
         stance,
-        lunge,
         (
             {"jaw": (20, 0, 0), "chest": (-14, 0, 0), "head": (-6, 0, 0)},
             _arms((0.7, 0.08, 0.5), (0.4, -0.7, -1), (10, -25, -15)),
