@@ -30,7 +30,11 @@ Picture& DetectEnemy::Arrow(size_t index) {
 }
 
 void DetectEnemy::Frame() {
-    if (GamePlayManager::isGamePlayEnd || ++count <= 4) return;
+    if (GamePlayManager::isGamePlayEnd) {
+        for (const auto& arrow : m_imgList) arrow->color.a = 0;
+        return;
+    }
+    if (++count <= 4) return;
     count = 1;
 
     if (m_transparency > m_maxTransparency - 1) m_operator = -1;
