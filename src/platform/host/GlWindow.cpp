@@ -1,7 +1,12 @@
 #include "platform/host/GlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -9,6 +14,17 @@ namespace dusk {
 namespace {
 
 [[noreturn]] void Fail(const char* what) { throw FatalError(fmt::format("cannot open {}: {}", what, SDL_GetError())); }
+
+// A graphics driver holds a few allocations in its globals for good. Were it unloaded, they would read as leaks.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto note = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 }  // namespace
 
@@ -38,6 +54,7 @@ GlWindow::GlWindow(Kind kind, int width, int height) {
 }
 
 GlWindow::~GlWindow() {
+    KeepLibrariesLoaded();
     SDL_GL_DeleteContext(SDL_GL_GetCurrentContext());
     SDL_DestroyWindow(window_);
     SDL_Quit();
