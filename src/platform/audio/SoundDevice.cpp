@@ -49,6 +49,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(bool isLoopback, int sampleRate) 
     }
     alcMakeContextCurrent(context);
     alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, 1.7f);  // the clips leave room for a whole squad; the limiter catches the rare pile-up
     return std::make_unique<SoundDevice>(device, context);
 }
 

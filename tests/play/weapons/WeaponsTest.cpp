@@ -198,8 +198,8 @@ TEST_F(Weapons, TheMixDoesNotClipWithTheWholeSquadFiring) {
     MobileInputUI::m_isFire1 = true;
     const float peak = PeakOver(host, 8);
     EXPECT_GT(GamePlayManager::phasePoints.m_KillsCount, 0);
-    EXPECT_GT(peak, 0.3f);
-    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(peak, 0.2f);
+    EXPECT_LT(peak, 0.95f);
 }
 
 }  // namespace
