@@ -2,6 +2,7 @@
 
 #include "data/player/PersistentData.h"
 #include "menus/DailyReward1.h"
+#include "menus/PurchaseItems.h"
 #include "menus/UIManager.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Numbers.h"
@@ -102,6 +103,9 @@ void NonPlayManager::UseDefaults() const {
     shareTextKOR1 = defaultShareTextKOR1;
     shareTextENG2 = defaultShareTextENG2;
     shareTextKOR2 = defaultShareTextKOR2;
+    PurchaseItems::k1 = defaultK1;
+    PurchaseItems::k2 = defaultK2;
+    PurchaseItems::SetData();
 }
 
 void NonPlayManager::HandleRemoteSettings(bool /*wasUpdatedFromServer*/, bool /*settingsChanged*/,
@@ -122,6 +126,9 @@ void NonPlayManager::SetRemoteSettings() const {
     shareTextENG2 = RemoteShareText("share_text_eng2", defaultShareTextENG2);
     shareTextKOR2 = RemoteShareText("share_text_kor2", defaultShareTextKOR2);
     AdManager1::m_videoAdsCaps = ParseInt(rewardAdCaps).value_or(0);
+    PurchaseItems::k1 = RemoteSettings::Text("s_k1", defaultK1);
+    PurchaseItems::k2 = RemoteSettings::Text("s_k2", defaultK2);
+    PurchaseItems::SetData();
 }
 
 Routine NonPlayManager::SetRemainPlay() {

@@ -3,9 +3,11 @@
 #include "data/player/PersistentData.h"
 #include "data/text/LanguageData1.h"
 #include "menus/NonPlayManager.h"
+#include "menus/SendDataUI1.h"
 #include "menus/UIManager.h"
 #include "platform/services/Desktop.h"
 #include "shell/Audio1.h"
+#include "shell/Http1.h"
 
 namespace dusk {
 namespace {
@@ -114,6 +116,10 @@ void OptionUI1::CountHiddenTap() {
     RequestCodePanel();
 }
 
-void OptionUI1::RequestCodePanel() {}
+void OptionUI1::RequestCodePanel() {
+    SendDataUI1::RequestConnect(object().Require<Http1>(), [](const std::string& verdict) {
+        if (verdict == "1") UIManager::OpenMenu1(&UIManager::instance->m_sendDataUI1->object());
+    });
+}
 
 }  // namespace dusk

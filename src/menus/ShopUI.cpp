@@ -21,6 +21,11 @@ void ShopUI::Wake() {
     for (Object* page : UIs) page->SetActive(false);
 }
 
+// The player may have left from an upgrade panel, which had hidden its page.
+void ShopUI::Enable() {
+    if (m_tabs->m_selectedItem) m_tabs->m_selectedItem->set_selected(true);
+}
+
 void ShopUI::Start() {
     m_tabs->OnSelected([](int index, bool /*isInitial*/) {
         tabIndex = index;

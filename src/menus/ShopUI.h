@@ -24,6 +24,7 @@ public:
     void SelectTab(int index);
 
     void Wake() override;
+    void Enable() override;
     void Start() override;
 };
 

@@ -6,6 +6,7 @@
 #include "content/screens/menus/CompleteScreen.h"
 #include "content/screens/menus/MainScreen.h"
 #include "content/screens/menus/Prompts.h"
+#include "content/screens/shops/ShopScreens.h"
 #include "menus/NonPlayManager.h"
 #include "menus/UIManager.h"
 #include "shell/Http1.h"
@@ -13,13 +14,6 @@
 
 namespace dusk {
 namespace {
-
-void AddShopScreens(const MenuFrame& frame) {
-    UIManager& menus = frame.navigator;
-    menus.shopUI = AddMenuScreen(frame, "ShopUI", "button_shop", "cart").root;
-    menus.equipmentUI = AddMenuScreen(frame, "EquipmentUI", "button_equipment", "equipment").root;
-    menus.addRemainPlayUI = ui::AddGroup(frame.overlays, "AddRemainPlayUI");
-}
 
 void BuildMenuScene(Object& root) {
     AddSceneServices(root);
@@ -29,7 +23,10 @@ void BuildMenuScene(Object& root) {
     manager.Add<NonPlayManager>();
 
     const MenuFrame frame = AddMenuFrame(root);
-    AddShopScreens(frame);
+    AddShop(frame);
+    AddEquipment(frame);
+    AddExtraPlays(frame);
+    AddCodePanel(frame);
     AddMainScreen(frame);
     AddCampaignScreens(frame);
     AddEndlessScreens(frame);

@@ -6,9 +6,58 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "data/saves/SerialData1.h"
 #include "platform/core/Random.h"
+#include "platform/core/Settings.h"
 
 namespace dusk {
+namespace {
+
+std::string ForwardAlphabet() {
+    std::string alphabet = Settings::Text("promo.alphabet");
+    if (alphabet.size() != 62) throw std::invalid_argument("promo.alphabet must have 62 characters");
+    return alphabet;
+}
+
+// A character that the alphabet lacks counts as lying just before it.
+void Shift(char& character, int steps, const std::string& alphabet) {
+    const size_t found = alphabet.find(character);
+    const int index = found == std::string::npos ? -1 : int(found);
+    character = alphabet.at((index + steps) % std::ssize(alphabet));
+}
+
+void ShiftAll(std::string& text, const std::string& alphabet) {
+    for (char& character : text) Shift(character, 2, alphabet);
+}
+
+void ShiftAtSeeds(std::string& text, const std::vector<int>& seeds, const std::string& alphabet) {
+    if (text.empty()) throw std::invalid_argument("There is no text to scramble");
+    for (const int seed : seeds) {
+        const int place = seed % int(text.size());
+        Shift(text.at(place), place * place, alphabet);
+    }
+}
+
+}  // namespace
+
+std::string Functions1::GetRandomString(int length) { return SerialData1::GetRandomString(length); }
+
+std::string Functions1::TrasX1(std::string str, const std::vector<int>& seed) {
+    const std::string alphabet = ForwardAlphabet();
+    ShiftAll(str, alphabet);
+    ShiftAtSeeds(str, seed, alphabet);
+    return str;
+}
+
+// A step forward in the reversed alphabet is a step back in the forward one.
+std::string Functions1::DTrasX1(std::string str, std::vector<int>& seed) {
+    std::string alphabet = ForwardAlphabet();
+    std::ranges::reverse(alphabet);
+    std::ranges::reverse(seed);
+    ShiftAtSeeds(str, seed, alphabet);
+    ShiftAll(str, alphabet);
+    return str;
+}
 
 std::string Functions1::RemoveSpecialChars(std::string_view input) {
     std::string kept;

@@ -159,6 +159,22 @@ constexpr TextRow kTexts[] = {
     {"complete_title", "You Held the Line", "끝까지 지켜냈습니다"},
     {"complete_message", "Fifteen weeks, and the sun still rises on the living.\nThank you for playing. The endless waves are waiting.", "15주가 지나고, 살아남은 이들 위로 다시 해가 떠오릅니다.\n플레이해 주셔서 감사합니다. 무한 모드가 기다리고 있습니다."},
 
+    // The shop and the equipment screen.
+    {"shop_about_grenade", "Blows apart a whole group of zombies. Throw it when they crowd in.", "좀비 무리를 한 번에 날려 버립니다. 몰려올 때 던지세요."},
+    {"shop_about_armor", "100 more armor in every battle from now on.", "앞으로 모든 전투에서 방어구가 100 늘어납니다."},
+    {"shop_about_stats", "Mentality picks the right target.\nSkill hits it.", "정신력이 높으면 표적을 잘 고르고,\n사격술이 높으면 더 잘 맞힙니다."},
+    {"shop_about_plays", "Endless Mode takes energy. It also comes back by itself, one every three hours.", "무한 모드에는 에너지가 필요합니다. 3시간마다 1씩 저절로 충전됩니다."},
+    {"shop_top_level", "Fully Upgraded", "업그레이드 완료"},
+    {"note_no_purchases", "Purchases are not available.", "결제를 사용할 수 없습니다."},
+    {"equip_hand1", "Main Weapon", "주 무기"},
+    {"equip_hand2", "Second Weapon", "보조 무기"},
+    {"equip_empty_hand", "Empty", "비어 있음"},
+    {"equip_remove", "Remove", "해제"},
+    {"equip_no_squad", "Nobody fights beside you yet. Recruit a squad in the shop.", "아직 분대원이 없습니다. 상점에서 영입하세요."},
+    {"promo_title", "Promotional Code", "프로모션 코드"},
+    {"promo_enter", "Enter your code", "코드를 입력하세요"},
+    {"promo_no_server", "No code server is set.", "코드 서버가 설정되지 않았습니다."},
+
     // The loading screen, and what stands in for a phone's services.
     {"label_loading", "Loading", "불러오는 중"},
     {"note_shared", "Copied to the clipboard. Paste it wherever you like.", "클립보드에 복사했습니다. 원하는 곳에 붙여 넣으세요."},

@@ -125,8 +125,10 @@ void BuildStripCard(Object& root, Vec2 size, const std::string& key1, const std:
 
     Object& stage = AddInset(card, "Stage", Fill(kPad, 42, kPad, kButtonHeight + 2 * kPad - 4));
     AddWash(stage, "Light", Fill(), "ui/glow", Rgb(0x8494AD, 0.5f));
-    item.imgIcon1 = AddPicture(stage, "ImgIcon1", Span({0, 0}, {0.6f, 1}).Inset(3, 3), nullptr);
-    item.imgIcon2 = AddPicture(stage, "ImgIcon2", Span({0.36f, 0}, {1, 0.6f}).Inset(4, 4), nullptr);
+    const float portrait = size.y - kButtonHeight - 2 * kPad - 44;  // a bust stands on the stage's floor
+    item.imgIcon1 = AddPicture(stage, "ImgIcon1", At(kBottomLeft, {3, 3}, Vec2(portrait)), nullptr);
+    AddWash(stage, "Shadow", Span({0, 0}, {1, 0.5f}).Inset(3, 3), "ui/gradient_down", Faded(kInk, 0.85f));
+    item.imgIcon2 = AddPicture(stage, "ImgIcon2", Span({0.26f, 0}, {1, 0.48f}).Inset(4, 4), nullptr);
 
     const Vec2 wide{size.x - kButtonHeight - 2 * kPad - 6, kButtonHeight};
     item.m_button1 = AddButton(card, "Button1", At(kBottomLeft, {kPad, kPad}, wide), key1, {.tone = Tone::Ember});

@@ -1,0 +1,103 @@
+#include "menus/PackPage.h"
+
+#include "data/catalogue/ItemManager.h"
+#include "data/player/PersistentData.h"
+#include "menus/RewardedAdvert.h"
+#include "menus/UIManager.h"
+#include "platform/core/Numbers.h"
+#include "shell/Audio1.h"
+#include "shell/Toast1.h"
+
+namespace dusk {
+namespace {
+
+using AdShowResult = MonoAdsHelperBase1::AdShowResult;
+
+constexpr float kPause = 0.1f;  // seconds
+
+PurchaseItems::Item PackOf(const ShopPage::Row& row) { return std::any_cast<PurchaseItems::Item>(row.m_obj); }
+
+}  // namespace
+
+ShopMoneyUI1::ShopMoneyUI1() : PackPage(PurchaseItems::moneys, PersistentData::money) {}
+
+ShopGoldUI1::ShopGoldUI1() : PackPage(PurchaseItems::golds, PersistentData::gold) {}
+
+void PackPage::Wake() {
+    ShopPage::Wake();
+    const Callback<> buy(this, [this] { StartRoutine(BuyItem()); });
+    m_btnBuy->OnClick(buy);
+    m_btnWatchingAds->OnClick(buy);
+}
+
+void PackPage::AddItems() {
+    m_gripSlide1->ResetItems(false);
+    for (const PurchaseItems::Item& pack : packs_) {
+        const ImagePtr& image = images.at(m_gripSlide1->items.size());
+        const std::string caption = pack.isFree() ? "Free!" : pack.valueText();
+        const std::string badge = pack.isFree() ? "label_free" : pack.discount();
+        Row& row = m_gripSlide1->AddItem1(pack.productID(), pack, image, caption, badge);
+        row.set_etcText1(pack.costText());
+    }
+}
+
+void PackPage::ShowSelected(Row& row) {
+    const PurchaseItems::Item pack = PackOf(row);
+    m_TextName->SetText(pack.valueText());
+    ShowPart(m_btnWatchingAds, pack.isFree());
+    ShowPart(m_btnBuy, !pack.isFree());
+    m_btnBuy->m_btnVal1->SetValText(pack.costText());
+
+    Object& originalCost = m_btnBuy->object().Descendant("txtOriginalCost");
+    originalCost.Require<Label>().text = pack.originalCostText();
+    originalCost.SetActive(!pack.originalPID().empty());
+}
+
+Routine PackPage::BuyItem() {
+    const Ref<Row> row = RowToActOn();
+    if (!row) co_return;
+    Audio1::PlayMenuSelected1();
+    co_await Seconds(kPause);
+
+    if (PackOf(*row).isFree()) {
+        advertRow_ = row;
+        ShowRewardedAdvert({this, &PackPage::HandleShowResult});
+    } else {
+        Toast1::LongToast("note_no_purchases");
+    }
+}
+
+void PackPage::HandleShowResult(MonoAdsHelperBase1::AdProvider /*provider*/, AdShowResult result,
+                                const std::string& /*message*/) {
+    if (result == AdShowResult::Failed) StopProgressBar();
+    if (result == AdShowResult::Finished) OnSuccessPurchase(PurchaseMediumEnum::ad1, "", "", "");
+}
+
+void PackPage::StopProgressBar() const {
+    if (mProgress1) mProgress1->StopProgress();
+    if (mProgress2) mProgress2->StopProgress();
+}
+
+// The navigator runs the wait, since this page may be hidden before it is over.
+void PackPage::OnSuccessPurchase(PurchaseMediumEnum medium, const std::string& productId,
+                                 const std::string& transactionID, const std::string& receipt) {
+    UIManager::instance->StartRoutine(procBuyDelay(medium, productId, transactionID, receipt));
+}
+
+Routine PackPage::procBuyDelay(PurchaseMediumEnum medium, std::string productID, std::string transactionID,
+                               std::string receipt) {
+    co_await Seconds(kPause);
+    procBuy(medium, productID, transactionID, receipt);
+}
+
+void PackPage::procBuy(PurchaseMediumEnum medium, const std::string& productID, const std::string& transactionID,
+                       const std::string& receipt) {
+    const Row* row = medium == PurchaseMediumEnum::ad1 ? advertRow_.get() : RowToActOn();
+    if (!row) return;
+    Audio1::PlayProgressBuy1();
+    purse_ = SaturatingAdd(purse_, PackOf(*row).value);
+    ItemManager::purchasedItems->Add(medium, productID, transactionID, receipt, "", "");
+    PersistentData::SaveBasicData();
+}
+
+}  // namespace dusk
