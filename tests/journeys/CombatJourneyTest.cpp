@@ -50,6 +50,23 @@ TEST(CombatAcrossRestarts, OneSeedGivesTheSameResultTwice) {
     EXPECT_NE(play("8"), first);
 }
 
+// Characters are posed only when something needs them, and drawing is one such thing.
+TEST(CombatAcrossRestarts, DrawingChangesNothingOfAPlay) {
+    const auto play = [](bool isDrawn) {
+        const TempDir folder;
+        DriveProcess game(folder.path(), {"--size", "320x180"});
+        game.Do("give arms@smg 0 0\nrecruit Rebel1\nrecruit Rebel2\nstart city 12");
+        for (int turn = 0; turn < 40; ++turn) {
+            game.Do(turn < 10 ? "wait 0.1" : "autoplay 1");
+            if (isDrawn) game.Do("screenshot " + folder / "frame.png");
+        }
+        return game.Do("state")["play"];
+    };
+    const Json unseen = play(false);
+    EXPECT_GT(unseen["totalPoints"]["m_endlessScore1"], 0);
+    EXPECT_EQ(play(true), unseen);
+}
+
 TEST(CombatAcrossRestarts, AnEndlessRunClearsThreeWavesAndKeepsItsBests) {
     const TempDir folder;
     DriveProcess game(folder.path());

@@ -41,6 +41,8 @@ private:
     std::optional<Vec3> destination_;
     bool isDestinationNew_ = false;
     bool hasArrived_ = false;
+    float heldUpFor_ = 0;  // seconds
+    float shovesFor_ = 0;
     Vec3 stepStart_;
     Vec3 stepEnd_;
     Vec3 velocity_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/Component.h"
@@ -33,6 +34,8 @@ private:
     void Admit(NavAgent& agent);
     void Dismiss(NavAgent& agent);
     void BeginStep(NavAgent& agent);
+    static void DecideOnShoving(NavAgent& agent, const std::vector<NavAgent*>& agents);
+    static void KeepApart(NavAgent& one, NavAgent& other);
     void EndStep(NavAgent& agent);
 
     std::shared_ptr<const NavMesh> mesh_;

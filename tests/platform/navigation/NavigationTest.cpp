@@ -6,11 +6,12 @@
 namespace dusk {
 namespace {
 
-// A yard with a wall across its middle, and an island beside it.
+// A yard with a wall across most of its middle, a narrow gate in that at x = -5.9, and an island beside it.
 std::shared_ptr<NavMesh> Yard() {
     TriangleMesh geometry;
     geometry.AddBox({0, -0.5f, 0}, {30, 1, 30});
     geometry.AddBox({0, 1.5f, 0}, {10, 3, 1});
+    geometry.AddBox({-10.9f, 1.5f, 0}, {8.2f, 3, 1});
     geometry.AddBox({25, -0.5f, 0}, {8, 1, 8});
     return std::make_shared<NavMesh>(geometry);
 }
@@ -67,7 +68,7 @@ TEST_F(NavigationTest, ACrowdKeepsApartAndDoesNotShoveOneWhoStands) {
     NavAgent& standing = Walker(goal, goal);
     standing.speed = 0;
     std::vector<NavAgent*> crowd{&standing};
-    for (int i = 0; i < 20; ++i) crowd.push_back(&Walker({i - 10, 0, -12}, goal));
+    for (int i = 0; i < 60; ++i) crowd.push_back(&Walker({i % 20 - 10, 0, i / 20 - 13}, goal));
     host.Run(12);
 
     EXPECT_LT(glm::distance(standing.object().position(), goal), 0.05f);
@@ -77,6 +78,16 @@ TEST_F(NavigationTest, ACrowdKeepsApartAndDoesNotShoveOneWhoStands) {
             EXPECT_GT(glm::distance(one->object().position(), other->object().position()), 0.55f);
         }
     }
+}
+
+TEST_F(NavigationTest, TwoStreamsOfWideWalkersNeverJamAGate) {
+    std::vector<NavAgent*> crowd;
+    for (int i = 0; i < 16; ++i) {
+        const Vec3 start(i / 2 * 1.4f - 13, 0, i % 2 ? 4 : -4);
+        crowd.push_back(&Walker(start, {start.x, 0, -3 * start.z}));
+        crowd.back()->radius = 0.65f;
+    }
+    EXPECT_TRUE(host.RunUntil([&] { return std::ranges::all_of(crowd, &NavAgent::hasArrived); }, 60));
 }
 
 TEST_F(NavigationTest, AnAgentThatIsSwitchedOffStaysAndMayBePlacedAnew) {

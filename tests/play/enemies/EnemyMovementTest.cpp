@@ -87,7 +87,7 @@ TEST_F(EnemyMovementTest, APlantedFootDoesNotSlide) {
 }
 
 TEST_F(EnemyMovementTest, ACrowdPressesInWithoutStandingInsideItself) {
-    for (int wave = 0; wave < 3; ++wave) {
+    for (int wave = 0; wave < 5; ++wave) {
         for (const auto& [type, names] : EnemyTemplateNames) {
             for (const std::string& name : names) {
                 Spawn(name, FirstPath());
