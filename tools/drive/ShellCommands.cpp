@@ -5,6 +5,7 @@
 #include "data/player/PersistentData.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "menus/DailyReward1.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/GameServices.h"
 #include "shell/LoadingScene.h"
@@ -27,6 +28,8 @@ void SkipTutorial(Driver& driver) {
 
 void DefineShellCommands(Driver& driver) {
     using Json = nlohmann::json;
+
+    driver.DefineState([](Json& state) { state["dailyReward"] = DailyReward1::isShow(); });
 
     driver.Define("menu", [&](const Arguments&, Json&) {
         SkipTutorial(driver);

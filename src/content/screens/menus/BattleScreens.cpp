@@ -83,6 +83,14 @@ Object& AddWeeks(const MenuFrame& frame) {
 
 // --- Phases
 
+// Its title stays bright over the glow of the selection, and its lock covers the star.
+void DressPhaseRow(Object& row) {
+    row.Child("TxtLabel").MoveToLast();
+    Object& veil = row.Child("ImgLocked");
+    veil.MoveToLast();
+    AddWash(veil, "Back", At(kMidRight, {-6, 0}, {44, 44}), "ui/disc", kInk).object().MoveToFirst();
+}
+
 void AddPhaseReward(BattleSelectUI2& phases, const Box& box) {
     phases.reward = AddFigure(*phases.detail, box, "label_rewards", "gift");
     Object& amounts = AddRow(*phases.reward, "Amounts", kFigureBox, 8, Align::Start);
@@ -127,15 +135,9 @@ Object& AddPhases(const MenuFrame& frame) {
     auto& phases = screen.root.Add<BattleSelectUI2>();
     phases.m_textTitle = screen.title;
 
-    // A locked phase has its lock where the star would be.
-    const auto coverStar = [](Object& row) {
-        AddWash(row.Child("ImgLocked"), "Back", At(kMidRight, {-6, 0}, {44, 44}), "ui/disc", kInk)
-            .object()
-            .MoveToFirst();
-    };
     Object& well = AddInset(screen.body, "Well", At(kTopLeft, {}, {492, kContentHeight}));
-    phases.m_gripSlide1 =
-        AddVerticalList(well, "GrpItemList2", Fill(2), RowItem({.size = {460, 68}, .stars = 1, .extras = coverStar}));
+    phases.m_gripSlide1 = AddVerticalList(well, "GrpItemList2", Fill(2),
+                                          RowItem({.size = {460, 68}, .stars = 1, .extras = DressPhaseRow}));
 
     Object& panel = AddPanel(screen.body, "Panel", At(kTopRight, {}, {726, kContentHeight}));
     Object& window = AddGroup(panel, "Window", Fill(8));
@@ -165,8 +167,8 @@ Object& AddDeployment(const MenuFrame& frame) {
     auto& deployment = screen.root.Add<DeploymentUI1>();
 
     Object& well = AddInset(screen.body, "Well", At(kTopLeft, {}, {918, kContentHeight}));
-    const ItemLook member{.size = {440, 132}, .iconWidth = 130, .icon2Width = 170, .extras = DressMemberRow};
-    deployment.m_gripSlide1 = AddVerticalList(well, "Members", Fill(2, 7, 2, 2), RowItem(member), 2);
+    const ItemLook member{.size = {440, 130}, .iconWidth = 130, .icon2Width = 170, .extras = DressMemberRow};
+    deployment.m_gripSlide1 = AddVerticalList(well, "Members", Fill(2, 9, 2, 0), RowItem(member), 2);
     deployment.emptyNote = AddGroup(well, "Empty");
     AddIcon(*deployment.emptyNote, "Icon", At(kCentre, {0, 44}, {128, 128}), "person", Faded(kAsh, 0.35f));
     AddText(*deployment.emptyNote, "Text", At(kCentre, {0, -60}, {700, 48}), "deploy_alone", kHeading.Tinted(kAsh));

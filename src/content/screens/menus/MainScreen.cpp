@@ -65,7 +65,8 @@ ButtonBasic1& AddShareButton(Object& row) {
 void AddSocialRow(MainUI& screen) {
     const Box box = Sized(kSmallButton.x, kSmallButton.y);
     Object& row = AddRow(screen, "Social", At(kBottomRight, {-24, 24}, {600, kSmallButton.y}), 12, Align::End);
-    screen.m_btnRanking = AddButton(row, "BtnRanking", box, "button_score_ranking", {.icon = "trophy", .textSize = 26});
+    screen.m_btnRanking = AddButton(row, "BtnRanking", Sized(210, kSmallButton.y), "button_score_ranking",
+                                    {.icon = "trophy", .textSize = 26});
     screen.m_btnShare = AddShareButton(row);
     screen.m_btnRate = AddButton(row, "BtnRate", box, "button_rate", {.icon = "star", .textSize = 26});
 }

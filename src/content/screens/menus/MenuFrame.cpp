@@ -24,7 +24,7 @@ struct Purse {
 // The whole of it is the button that gets more.
 Purse AddPurse(Parent row, std::string name, float width, const std::string& icon, Color color) {
     Object& purse = AddGroup(row, std::move(name), Sized(width, kControlHeight));
-    AddInset(purse, "Well", Fill(14, 6, 0, 6));
+    AddSkin(purse, "Well", Fill(22, 7, 4, 7), kRoundedSkin, Faded(kBone, 0.09f));
     AddIcon(purse, "Icon", At(kMidLeft, {}, {52, 52}), icon);
     Label& amount = AddLabel(purse, "Amount", Fill(54, 8, 50, 8), "", kNumber.Sized(30).Tinted(color).Right());
     const Picture& more = AddSkin(purse, "More", At(kMidRight, {}, {42, 44}), kEmberButtonSkin);

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "menus/NonPlayManager.h"
+#include "platform/core/Settings.h"
+#include "platform/services/Desktop.h"
+#include "platform/services/GameServices.h"
+#include "shell/AdManager1.h"
+#include "shell/MainManager1.h"
+#include "support/LoopbackServer.h"
+#include "support/MenuScreensTest.h"
+
+namespace dusk {
+namespace {
+
+using MainMenu = MenuScreensTest;
+
+TEST_F(MainMenu, PlaysComeBackOneInThreeHours) {
+    struct Case {
+        int plays;
+        double hoursAgo;
+        int refilled;
+    };
+    for (const Case& row : {Case{8, 2.98, 8}, Case{8, 3.01, 9}, Case{9, 10, 10}, Case{1, 25, 9}, Case{5, -9, 5}}) {
+        SCOPED_TRACE(row.hoursAgo);
+        const std::string charged = DateTime{Calendar::Now().seconds - std::int64_t(row.hoursAgo * 3600)}.Text();
+        PersistentData::remainPlayCount = row.plays;
+        PersistentData::lastChargePlayDate = charged;
+        Do("wait 10.1");
+        EXPECT_EQ(PersistentData::remainPlayCount, row.refilled);
+        EXPECT_EQ(PersistentData::lastChargePlayDate == charged, row.refilled == row.plays);
+    }
+
+    Do("set lastChargePlayDate yesterday\nwait 10.1");
+    EXPECT_EQ(PersistentData::remainPlayCount, 5);
+    EXPECT_THAT(PersistentData::lastChargePlayDate, testing::StartsWith("2024-03-10 12:0"));
+}
+
+TEST_F(MainMenu, FiveSharesAreRewardedEvenIfTheScreenIsLeftAtOnce) {
+    const int gold = PersistentData::gold;
+    Do("tap Share\ntap Play\nwait 0.6");
+    EXPECT_EQ(PersistentData::gold, gold + 30);
+    EXPECT_THAT(Desktop::lastShared, testing::HasSubstr("Horror Zombie Shooting Game."));
+
+    Do("key Escape");
+    for (int share = 2; share <= 6; ++share) {
+        EXPECT_EQ(Shows("+30"), share <= 5);
+        Do("tap Share\nwait 0.6");
+    }
+    EXPECT_EQ(PersistentData::gold, gold + 150);
+}
+
+TEST_F(MainMenu, RankingAsksForASignInFirst) {
+    Do("set score 4200\nsignin fail\ntap BtnRanking\ntap Confirm\nuntil text 'Sign in failed' 1\ntap Close");
+    EXPECT_FALSE(Shows("Leaderboards"));
+    EXPECT_EQ(PersistentData::login1, 1);
+
+    Do("signin ok\ntap BtnRanking\ntap Confirm\nuntil text Leaderboards 1\nwait 0.1");
+    EXPECT_EQ(GameServices::Board(MainManager1::boardID_HighScore1).at(0).score, 4200);
+}
+
+TEST_F(MainMenu, RemoteSettingsReplaceTheDefaults) {
+    const LoopbackServer server([](const auto&) {
+        return LoopbackServer::Response{R"({"share_text_eng1": "One<enter>Two", "reward_ad_caps": "7",
+                                            "rate_url_google": "https://store.invalid/duskhold"})"};
+    });
+    Settings::Merge({{"remoteSettingsUrl", server.Url("/settings")}});
+    Do("menu");
+    driver.Await("the answer", [] { return AdManager1::m_videoAdsCaps == 7; });
+
+    Do("tap Share\ntap Rate");
+    EXPECT_THAT(Desktop::lastShared, testing::HasSubstr("One\nTwo"));
+    EXPECT_EQ(Desktop::lastLink, "https://store.invalid/duskhold");
+    EXPECT_TRUE(PersistentData::isNoticeRate);
+    EXPECT_EQ(NonPlayManager::unlockEndlessLevel, 2) << "a key that the answer lacks";
+}
+
+}  // namespace
+}  // namespace dusk
