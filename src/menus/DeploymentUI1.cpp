@@ -25,6 +25,7 @@ void DeploymentUI1::Init(const PhasePtr& phase) {
 
     ShowCount(int(m_gripSlide1->items.size()));
     m_textMaxCount->text = std::to_string(phase->deploySize());
+    pickNote->SetActive(!m_gripSlide1->items.empty());
     emptyNote->SetActive(m_gripSlide1->items.empty());
 }
 

@@ -12,7 +12,7 @@ public:
     Ref<UI1::GripSlide1> m_gripSlide1;
     Ref<Label> m_textCount, m_textMaxCount;
     Ref<UI1::ButtonBasic1> m_btnPlay;
-    Ref<Object> emptyNote;  // shown when there is nobody to pick
+    Ref<Object> pickNote, emptyNote;  // the second takes over when there is nobody to pick
 
     void Init(const PhasePtr& phase);
 

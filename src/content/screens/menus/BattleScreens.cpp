@@ -62,6 +62,7 @@ void DressWeekCard(Object& card) {
         card.Child(name).SetLocalScale(Vec3(1.35f));
     }
     Object& veil = card.Child("ImgLocked");
+    SetBox(veil, Fill(2));
     SetBox(veil.Child("Lock"), At(kCentre, {0, 56}, {72, 72}));
     AddText(veil, "TxtReason", At(kCentre, {0, -22}, {300, 60}), "week_locked", kStrong.Sized(21).Outlined());
 }
@@ -178,7 +179,8 @@ Object& AddDeployment(const MenuFrame& frame) {
     deployment.m_textCount = AddLabel(chosen, "TextCount", kFigureBox, "", kNumber.Sized(68).Tinted(kEmber));
     Object& places = AddFigure(panel, AlongTop(130, 162).Inset(18, 0), "label_max_deployment", "squad");
     deployment.m_textMaxCount = AddLabel(places, "TextMaxCount", kFigureBox, "", kNumber.Sized(68));
-    AddText(panel, "TxtNote", AlongBottom(120, 24).Inset(26, 0), "deploy_note", kBody.Tinted(kAsh));
+    deployment.pickNote =
+        AddText(panel, "TxtNote", AlongBottom(120, 24).Inset(26, 0), "deploy_note", kBody.Tinted(kAsh)).object();
 
     deployment.m_btnPlay = AddAction(screen.body, "BtnPlay", "button_play1", "battle");
     return screen.root;

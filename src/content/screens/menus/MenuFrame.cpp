@@ -70,7 +70,6 @@ BarUI1& AddTopBar(Object& canvas) {
 MenuFrame AddMenuFrame(Object& scene) {
     Object& canvas = AddCanvas(scene, "Canvas");
     auto& navigator = canvas.Add<UIManager>();
-    AddPicture(canvas, "Backdrop", Fill(), Sprite("art/title"), Picture::Fit::Cover, Rgb(0x3C424E));
     Object& screens = AddGroup(canvas, "Screens");
     navigator.backBlack = AddShade(canvas, "BackBlack").object();
     Object& overlays = AddGroup(canvas, "Overlays", Fill(0, kTopBarHeight, 0, 0));
@@ -86,6 +85,8 @@ MenuScreen AddMenuScreen(const MenuFrame& frame, std::string name, std::string t
     constexpr float kGap = 8;
     Object& root = AddGroup(frame.screens, std::move(name), Fill(0, kTopBarHeight, 0, 0));
     root.SetActive(false);
+    AddPicture(root, "Backdrop", Fill(0, -kTopBarHeight, 0, 0), Sprite("art/title"), Picture::Fit::Cover,
+               Rgb(0x4A505E));
 
     const float height = kHeadingHeight + kGap + kScreenBodySize.y;
     Object& heading =

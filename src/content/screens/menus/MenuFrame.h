@@ -18,10 +18,11 @@ struct MenuFrame {
     Object& hints;
 };
 
-// The backdrop, the layers and the top bar.
+// The layers and the top bar.
 MenuFrame AddMenuFrame(Object& scene);
 
-// A heading over a body, of one size at every shape of display, in the middle of the room under the top bar.
+// A backdrop, and a heading over a body, of one size at every shape of display, in the middle of the room under the top
+// bar.
 struct MenuScreen {
     Object& root;     // it starts hidden
     Object& heading;  // 1232 x 64, with the title in its left 420
