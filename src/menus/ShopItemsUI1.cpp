@@ -8,7 +8,6 @@
 namespace dusk {
 namespace {
 
-constexpr int kGrenadePrice = 5;
 constexpr int kArmorLayer = 100;
 
 bool IsGrenade(const ShopPage::Row& row) { return row.m_name == "grenade"; }

@@ -8,6 +8,8 @@ namespace dusk {
 // The shop's page of grenades and armour.
 class ShopItemsUI1 : public ShopPage {
 public:
+    static constexpr int kGrenadePrice = 5;  // gold
+
     ImagePtr imgGrenade, imgArmor;
     Ref<UI1::ButtonBasic1> m_btnBuy1;
     Ref<SetLanguage1> m_TextAbout;

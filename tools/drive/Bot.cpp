@@ -20,19 +20,14 @@
 namespace dusk {
 namespace {
 
-// The player that it stands for.
 constexpr float kDecisionInterval = 0.2f;  // seconds
-constexpr float kReactionTime = 0.2f;      // before it turns to a new target
-constexpr float kTopTurnSpeed = 160;       // degrees a second
-constexpr float kEagerness = 8;            // of the miss made good each second
-constexpr float kWaver = 0.45f;            // degrees either way
-constexpr float kHeadShotRange = 16;       // metres
-
-constexpr float kGrenadeDrop = 0.0017f;  // metres, for each square metre of range
+constexpr float kGrenadeDrop = 0.0017f;    // metres, for each square metre of range
 
 Object& Eye() { return GamePlayManager::m_mainCamera1->object(); }
 
-float DistanceTo(const EnemyHealth& enemy) { return glm::distance(enemy.position(), GamePlayManager::m_DefensePoint->position()); }
+float DistanceTo(const EnemyHealth& enemy) {
+    return glm::distance(enemy.position(), GamePlayManager::m_DefensePoint->position());
+}
 
 // Yaw, and height above the horizon.
 Vec2 AnglesOf(Vec3 direction) { return {YawOf(direction), 90 - AngleBetween(direction, kUp)}; }
@@ -42,18 +37,13 @@ bool CanHit(Collider& part, float range) {
     const float distance = glm::length(toPart);
     const bool isInTurn = std::abs(WrapSigned(YawOf(toPart) - AimMove::instance->m_baseAngle)) < 91;
     return isInTurn && distance < range &&
-           !Physics::CastRay({Eye().position(), Normalized(toPart)}, distance, MaskOf({Layer::Structure, Layer::Floor}));
+           !Physics::CastRay({Eye().position(), Normalized(toPart)}, distance,
+                             MaskOf({Layer::Structure, Layer::Floor}));
 }
 
 int RoundsOf(const EquipedWeapons::Item& slot) { return slot.play.m_ammoRemain + slot.m_oWeapon->ammo; }
 
-// Damage a second over a whole magazine and its reload.
-float PowerOf(const EquipedWeapons::Item& slot) {
-    const WeaponInfo& info = *slot.m_oWeapon->wInfo();
-    const float shotTime = std::max(info.m_waitNextShot, 60 / float(std::max(info.speed(), 60)));
-    const auto clip = float(info.clip());
-    return float(info.damagePerShot()) * clip / (clip * shotTime + info.m_waitForReload);
-}
+float PowerOf(const EquipedWeapons::Item& slot) { return Firepower(*slot.m_oWeapon->wInfo()); }
 
 const ShowEndPlayUI* ReadyResult() {
     const auto* result = PlayUIManager::instance ? PlayUIManager::instance->m_endPlayUI->Get<ShowEndPlayUI>() : nullptr;
@@ -61,6 +51,12 @@ const ShowEndPlayUI* ReadyResult() {
 }
 
 }  // namespace
+
+float Firepower(const WeaponInfo& gun) {
+    const float shotTime = std::max(gun.m_timeBetweenBullets / float(gun.m_sameTimeShotCount), gun.m_waitNextShot);
+    const int victims = gun.m_projectileType == WeaponInfo::ProjectileTypeEnum::bullet ? 1 : 2;
+    return float(victims * gun.damagePerShot() * gun.clip()) / (float(gun.clip()) * shotTime + gun.m_waitForReload);
+}
 
 WeaponShooting& Bot::Gun() { return *GamePlayManager::instance->m_playerWeaponShooting; }
 
@@ -73,17 +69,19 @@ std::optional<int> Bot::Play(float seconds) {
             Decide();
             nextDecision = Time::PreciseRealNow() + kDecisionInterval;
         }
-        isPlaying && Time::scale > 0 ? AimAndFire() : hands_.LetGo();
+        isPlaying&& Time::scale > 0 ? AimAndFire() : hands_.LetGo();
         host_.Step();
     }
     hands_.LetGo();
     return ReadyResult() ? std::optional(ReadyResult()->m_playRsult) : std::nullopt;
 }
 
-bool Bot::TapControl(std::string_view name) { return hands_.Tap(PlayUIManager::instance->m_playUICanvas->Descendant(name)); }
+bool Bot::TapControl(std::string_view name) {
+    return hands_.Tap(PlayUIManager::instance->m_playUICanvas->Descendant(name));
+}
 
 void Bot::Decide() {
-    waver_ = glm::mix(waver_, Vec2(chance_.Float(-kWaver, kWaver), chance_.Float(-kWaver, kWaver)) * 1.5f, 0.6f);
+    waver_ = glm::mix(waver_, Vec2{chance_.Float(-1.5f, 1.5f), chance_.Float(-1.5f, 1.5f)} * skill_.waver, 0.6f);
     if (FollowHint() || AnswerPanels()) return;
     ChooseTarget();
     if (!Gun().m_isWating && (ChooseGun() || MindAmmunition())) return;
@@ -126,7 +124,7 @@ void Bot::ChooseTarget() {
         lowestCost = cost;
     }
     if (best && best != target_) {
-        reactsAt_ = Time::Now() + kReactionTime;
+        reactsAt_ = Time::Now() + skill_.reactionTime;
         lastTargetPosition_ = best->position();
     }
     target_ = best;
@@ -134,7 +132,7 @@ void Bot::ChooseTarget() {
 
     const bool isPrecise = Gun().m_wInfo->m_projectileType == WeaponInfo::ProjectileTypeEnum::bullet;
     aimsAtHead_ = !CanHit(*best->m_bodyCollider[0], range) ||
-                  (isPrecise && DistanceTo(*best) < kHeadShotRange && CanHit(*best->m_headCollider[0], range));
+                  (isPrecise && DistanceTo(*best) < skill_.headShotRange && CanHit(*best->m_headCollider[0], range));
 }
 
 // The stronger gun that has ammunition; but the other, loaded one rather than a reload with an enemy at the wall.
@@ -146,7 +144,8 @@ bool Bot::ChooseGun() {
     if (RoundsOf(other) == 0) return false;
 
     const bool isPressed = target_ && DistanceTo(*target_) < 5;
-    const bool isBetter = RoundsOf(held) == 0 || (PowerOf(other) > PowerOf(held) && (!isPressed || other.play.m_ammoRemain > 0));
+    const bool isBetter =
+        RoundsOf(held) == 0 || (PowerOf(other) > PowerOf(held) && (!isPressed || other.play.m_ammoRemain > 0));
     const bool isQuicker = isPressed && held.play.m_ammoRemain <= 1 && other.play.m_ammoRemain > 5;
     return (isBetter || isQuicker) && TapControl("BtnSwitchWeapon");
 }
@@ -195,7 +194,7 @@ void Bot::AimAndFire() {
     if (hasTarget) {
         // It aims a little ahead, by as much as its own hand lags.
         const Vec3 velocity = (target_->position() - lastTargetPosition_) / HeadlessHost::kFrameTime;
-        const Vec3 toTarget = AimPoint() + velocity / kEagerness - Eye().position();
+        const Vec3 toTarget = AimPoint() + velocity / skill_.eagerness - Eye().position();
         wanted = AnglesOf(toTarget);
         distance = glm::length(toTarget);
     }
@@ -203,7 +202,8 @@ void Bot::AimAndFire() {
 
     wanted += waver_;
     lastMiss_ = {WrapSigned(wanted.x - facing.x), wanted.y - facing.y};
-    const Vec2 turn = glm::clamp(lastMiss_ * kEagerness, -kTopTurnSpeed, kTopTurnSpeed) * HeadlessHost::kFrameTime;
+    const Vec2 turn =
+        glm::clamp(lastMiss_ * skill_.eagerness, -skill_.topTurnSpeed, skill_.topTurnSpeed) * HeadlessHost::kFrameTime;
     hands_.Drag(turn / Vec2(AimMove::instance->m_deltaMultiply, AimMove::instance->m_deltaMultiplyY));
     hands_.HoldFire(isToldToFire_ || (hasTarget && ShouldFire(glm::length(lastMiss_), distance)));
 }

@@ -1,4 +1,5 @@
 #include "../DataTest.h"
+#include "drive/Bot.h"
 #include "platform/scene/Template.h"
 
 namespace dusk {
@@ -56,13 +57,6 @@ TEST_F(Catalogue, ReadingItAppliesOwnedLevelsAndInstancesTakeTheSteps) {
     EXPECT_EQ(smg->upgradeLevel(), 3);
 }
 
-// Damage a second, reloads included. A blast is taken to catch two enemies.
-float Strength(const WeaponInfo& gun) {
-    const float shotTime = std::max(gun.m_timeBetweenBullets / gun.m_sameTimeShotCount, gun.m_waitNextShot);
-    const int victims = gun.m_projectileType == WeaponInfo::ProjectileTypeEnum::bullet ? 1 : 2;
-    return victims * gun.damagePerShot() * gun.clip() / (gun.clip() * shotTime + gun.m_waitForReload);
-}
-
 TEST_F(Catalogue, ADearerGunIsABetterOneAndEveryValueIsInRange) {
     ASSERT_EQ(ItemManager::sellWeapons().size(), 15u);
     for (const auto& [key, gun] : ItemManager::sellWeapons()) {
@@ -72,7 +66,7 @@ TEST_F(Catalogue, ADearerGunIsABetterOneAndEveryValueIsInRange) {
         EXPECT_LE(std::max(gun->GetUpLevelInfo(5).accuracy(), gun->GetUpLevelInfo(5).recoilControl()), 100);
         EXPECT_GT(gun->m_waitForReload, 0.3f);
         for (const auto& [otherKey, other] : ItemManager::sellWeapons()) {
-            EXPECT_EQ(gun->m_money > other->m_money, Strength(*gun) > Strength(*other)) << otherKey;
+            EXPECT_EQ(gun->m_money > other->m_money, Firepower(*gun) > Firepower(*other)) << otherKey;
         }
     }
 

@@ -1,0 +1,150 @@
+#include "career/Career.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/catalogue/ItemManager.h"
+#include "data/player/PersistentData.h"
+#include "drive/Driver.h"
+#include "menus/DeploymentUI1.h"
+#include "menus/UIManager.h"
+#include "platform/core/Strings.h"
+#include "platform/scene/Scenes.h"
+#include "play/session/GamePlayManager.h"
+#include "play/tutorial/TutorialFocus.h"
+#include "shell/LoadingScene.h"
+#include "shell/TutorialManager.h"
+#include "uikit/GripSlide1.h"
+
+namespace dusk {
+namespace {
+
+constexpr float kLongestFight = 1800;  // seconds
+
+std::string DescribeKit() {
+    std::vector<std::string> guns;
+    for (const auto& [hand, slot] : PersistentData::itemManager->equipedWeapons->list) {
+        guns.push_back(fmt::format("{} +{}", slot->m_oWeapon->wInfo()->m_lable, slot->m_oWeapon->upgradeLevel));
+    }
+    return fmt::format("{}", fmt::join(guns, ", "));
+}
+
+void PrintHeading() {
+    fmt::print("week plays lost  hurt close kills level      money  gold   ammo bought guns squad armour  in hand\n");
+}
+
+// Health lost, time with an enemy close and the player's share of the kills are averages over the plays.
+void PrintLine(const std::string& title, const FightFigures& fights, size_t purchases) {
+    fmt::print("{:>4} {:5} {:4} {:4.0f}% {:4.0f}% {:4.0f}% {:5} {:>10} {:5} {:>6} {:6} {:4} {:5} {:6}  {}\n", title,
+               fights.plays, fights.defeats, 100 * fights.healthLost / float(fights.plays), 100 * fights.pressedShare(),
+               100 * fights.playerShare(), PersistentData::level(), FormatAmount(PersistentData::money),
+               PersistentData::gold, FormatAmount(fights.ammoMoney / fights.plays), purchases,
+               ItemManager::ownedWeapons->list.size(), ItemManager::ownedSoldiers->list.size(),
+               PersistentData::armorCapacity, DescribeKit());
+    std::fflush(stdout);
+}
+
+void PrintPlay(const PhaseInfo& phase, const FightFigures& fight, const std::vector<std::string>& bought) {
+    fmt::print("     {:<7} {:<4} {:3.0f}% {:4.0f}% {:4.0f}% {:5} {:4.0f} s  {:<25} {}\n", phase.m_text,
+               fight.defeats > 0 ? "lost" : "", 100 * fight.healthLost, 100 * fight.pressedShare(),
+               100 * fight.playerShare(), PersistentData::level(), fight.seconds, phase.m_sceneName,
+               fmt::join(bought, ", "));
+}
+
+}  // namespace
+
+Career::Outcome Career::Run() {
+    PlayTutorial();
+    FollowMenuTutorial();
+    driver_.Require("tap BtnPlay");  // the first week
+
+    PrintHeading();
+    for (const auto& [weekKey, week] : Phases::cates1) {
+        if (week->index >= options_.weeks || !outcome_.givenUpAt.empty()) break;
+        outcome_.weeks.emplace_back();
+        purchases_ = 0;
+        for (const auto& [key, phase] : week->m_phases) {
+            if (Win(*phase)) continue;
+            outcome_.givenUpAt = week->label + ", " + phase->m_text;
+            break;
+        }
+        PrintLine(std::to_string(week->index + 1), outcome_.weeks.back(), purchases_);
+    }
+    return outcome_;
+}
+
+void Career::PlayTutorial() {
+    driver_.Await("the tutorial", [] { return bool(GamePlayManager::instance); });
+    if (!TutorialManager::isTutorial) throw std::runtime_error("the player is not a new one");
+    if (Fight().defeats > 0) throw std::runtime_error("the tutorial was lost");
+    ReturnToMenus();
+}
+
+// Its last hint is on the button that leads to the weeks.
+void Career::FollowMenuTutorial() {
+    Hands hands(driver_.host());
+    for (int step = 0; TutorialManager::isTutorial; ++step) {
+        if (step == 60) throw std::runtime_error("the menu tutorial does not end");
+        driver_.host().Run(1);
+        const auto* hint = Scenes::FindFirst<TutorialFocus>();
+        if (Object* control = hint ? hint->target() : nullptr) hands.Tap(*control);
+    }
+}
+
+bool Career::Win(const PhaseInfo& phase) {
+    for (int defeats = 0; defeats < options_.patience; ++defeats) {
+        const auto bought = options_.buysNothing ? std::vector<std::string>() : shopper_.Visit(defeats > 0);
+        purchases_ += bought.size() - std::ranges::count(bought, "grenade");
+
+        StartNextPhase();
+        if (Phases::m_selectedPhase.get() != &phase) throw std::runtime_error("the list did not offer " + phase.m_key);
+        const FightFigures fight = Fight();
+        ReturnToMenus();
+        outcome_.weeks.back() += fight;
+        if (options_.listsPlays) PrintPlay(phase, fight, bought);
+        if (fight.defeats > 0) continue;
+        ++outcome_.phasesWon;
+        return true;
+    }
+    return false;
+}
+
+// The list opens on the next phase, and the deployment screen with the latest recruits chosen.
+void Career::StartNextPhase() {
+    driver_.Require("tap BtnSelect");
+    if (options_.leavesSquad) {
+        Hands hands(driver_.host());
+        for (UI1::GripSlideItem1* member :
+             UIManager::instance->deploymentUI->Require<DeploymentUI1>().m_gripSlide1->items) {
+            hands.Tap(member->object());
+        }
+    }
+    driver_.Require("tap BtnPlay");
+    driver_.Require("until scene " + Phases::m_selectedPhase->m_sceneName);
+}
+
+FightFigures Career::Fight() {
+    const std::shared_ptr<FightFigures> figures = Scorekeeper::Watch();
+    const std::optional<int> result = bot_.Play(kLongestFight);
+    if (!result) throw std::runtime_error(Phases::m_selectedPhase->m_key + " does not end");
+    if (*result != PlayOutcome::complete) {
+        figures->defeats = 1;
+        figures->healthLost = 1;
+    }
+    return *figures;
+}
+
+void Career::ReturnToMenus() {
+    const bool isGameWon = Phases::m_selectedPhase->m_isLast1 && GamePlayManager::m_completedLevel > 0;
+    driver_.Require("tap BtnContinue");
+    if (isGameWon) driver_.Require(fmt::format("until scene {}\nwait 1\ntap BtnNext", kCompleteGameScene));
+    driver_.Require(fmt::format("until scene {}\nwait 0.2", kMenuScene));
+
+    // A new level, the plea for a rating, the invitation to sign in, the daily reward.
+    while (TryTap("BtnContinue") || TryTap("BtnCancel") || TryTap("BtnConfirm")) driver_.host().Run(0.2f);
+}
+
+bool Career::TryTap(const std::string& target) { return driver_.Execute("tap " + target)["ok"] == true; }
+
+}  // namespace dusk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "career/Scorekeeper.h"
+#include "career/Shopper.h"
+#include "drive/Bot.h"
+
+namespace dusk {
+
+class PhaseInfo;
+
+struct CareerOptions {
+    int weeks = 15;
+    bool buysNothing = false;  // beyond the tutorial's purchases, and ammunition
+    bool leavesSquad = false;  // deploys nobody
+    bool listsPlays = false;
+    int patience = 12;  // defeats in one phase before it gives up
+};
+
+// One new player's way through the game, by taps alone. It prints a line for each week.
+class Career {
+public:
+    struct Outcome {
+        std::vector<FightFigures> weeks;  // those begun
+        int phasesWon = 0;
+        std::string givenUpAt;  // a phase, or empty
+    };
+
+    Career(Driver& driver, Bot& bot, const CareerOptions& options)
+        : driver_(driver), bot_(bot), shopper_(driver), options_(options) {}
+
+    Outcome Run();
+
+private:
+    void PlayTutorial();
+    void FollowMenuTutorial();
+    // False when it gives up.
+    bool Win(const PhaseInfo& phase);
+    void StartNextPhase();
+    FightFigures Fight();
+    void ReturnToMenus();
+    bool TryTap(const std::string& target);
+
+    Driver& driver_;
+    Bot& bot_;
+    Shopper shopper_;
+    CareerOptions options_;
+    Outcome outcome_;
+    size_t purchases_ = 0;  // this week's, grenades aside
+};
+
+}  // namespace dusk
