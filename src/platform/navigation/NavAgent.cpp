@@ -24,12 +24,11 @@ void NavAgent::Follow(float stepFraction, float delta) {
     const Vec3 position = glm::mix(stepStart_, stepEnd_, stepFraction);
     if (position != walker.position()) walker.SetPosition(position);
 
-    // Being jostled is no reason to turn round: the slower it goes, the less it turns.
-    const float pace = speed > 0 ? Clamp01(glm::length(Horizontal(velocity_)) / speed) : 0;
+    const float pace = speed > 0 ? Clamp01(glm::length(Horizontal(heading_)) / speed) : 0;
     if (pace < 0.2f) return;
     constexpr float kTurnEase = 8;  // per second
     const float yaw = YawOf(walker.forward());
-    const float wanted = WrapSigned(YawOf(velocity_) - yaw) * std::min(kTurnEase * delta, 1.0f);
+    const float wanted = WrapSigned(YawOf(heading_) - yaw) * std::min(kTurnEase * delta, 1.0f);
     const float limit = turnSpeed * pace * delta;
     walker.SetRotation(AroundAxis(kUp, yaw + std::clamp(wanted, -limit, limit)));
 }

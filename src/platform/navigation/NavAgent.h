@@ -46,6 +46,7 @@ private:
     Vec3 stepStart_;
     Vec3 stepEnd_;
     Vec3 velocity_;
+    Vec3 heading_;  // between where it goes and where it wants to; as long as its speed when the two agree
 };
 
 }  // namespace dusk

@@ -162,6 +162,8 @@ void NavSurface::EndStep(NavAgent& agent) {
         std::copy_n(&agent.stepEnd_.x, 3, walker.npos);
     }
     agent.velocity_ = (agent.stepEnd_ - agent.stepStart_) / kCrowdStep;
+    // Being jostled backward is no reason to turn round.
+    agent.heading_ = glm::mix(agent.velocity_, ToVec3(walker.dvel), 0.5f);
 
     const float distanceLeft = glm::length(Horizontal(ToVec3(walker.corridor.getTarget()) - agent.stepEnd_));
     const bool hasNoWay =
