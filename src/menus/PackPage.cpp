@@ -25,9 +25,8 @@ ShopGoldUI1::ShopGoldUI1() : PackPage(PurchaseItems::golds, PersistentData::gold
 
 void PackPage::Wake() {
     ShopPage::Wake();
-    const Callback<> buy(this, [this] { StartRoutine(BuyItem()); });
-    m_btnBuy->OnClick(buy);
-    m_btnWatchingAds->OnClick(buy);
+    m_btnBuy->OnClick({this, &PackPage::BuyItem});
+    m_btnWatchingAds->OnClick({this, [this] { StartRoutine(GetItemByAds()); }});
 }
 
 void PackPage::AddItems() {
@@ -53,18 +52,22 @@ void PackPage::ShowSelected(Row& row) {
     originalCost.SetActive(!pack.originalPID().empty());
 }
 
-Routine PackPage::BuyItem() {
-    const Ref<Row> row = RowToActOn();
-    if (!row) co_return;
+void PackPage::BuyItem() {
+    if (!RowToActOn()) return;
+    Audio1::PlayMenuSelected1();
+    Toast1::LongToast("note_no_purchases");
+}
+
+Routine PackPage::GetItemByAds() {
+    const Ref<Row> row = m_gripSlide1->selectedItem();
+    if (!row || !PackOf(*row).isFree()) {
+        Audio1::PlayFailure1();
+        co_return;
+    }
     Audio1::PlayMenuSelected1();
     co_await Seconds(kPause);
-
-    if (PackOf(*row).isFree()) {
-        advertRow_ = row;
-        ShowRewardedAdvert({this, &PackPage::HandleShowResult});
-    } else {
-        Toast1::LongToast("note_no_purchases");
-    }
+    advertRow_ = row;
+    ShowRewardedAdvert({this, &PackPage::HandleShowResult});
 }
 
 void PackPage::HandleShowResult(MonoAdsHelperBase1::AdProvider /*provider*/, AdShowResult result,

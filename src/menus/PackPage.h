@@ -17,7 +17,9 @@ public:
     Ref<ProgressCircular1> mProgress1, mProgress2;
 
     void AddItems() override;
-    Routine BuyItem();
+    // There is no store to ask, so it only says so.
+    void BuyItem();
+    Routine GetItemByAds();
     void HandleShowResult(MonoAdsHelperBase1::AdProvider provider, MonoAdsHelperBase1::AdShowResult result,
                           const std::string& message);
     // Grants the selected pack.

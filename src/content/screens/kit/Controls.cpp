@@ -223,7 +223,7 @@ UI1::Tabs1& AddTabs(Parent parent, std::string name, const Box& box, const std::
     auto& strip = AddGroup(parent, std::move(name), box).Add<UI1::Tabs1>();
     const float share = 1 / float(tabs.size());
     const bool hasFixedWidth = box.anchorMin.x == box.anchorMax.x;
-    const Vec2 room{hasFixedWidth ? box.size.x * share - 2 * kButtonPadding : 220, box.size.y - 12};
+    const Vec2 room{hasFixedWidth ? box.size.x * share - 3 * kButtonPadding : 220, box.size.y - 12};
     for (const Tab& tab : tabs) {
         const float from = share * float(strip.m_tabItems.size());
         UI1::TabItem1& item = AddTab(strip, Span({from, 0}, {from + share, 1}).Inset(3, 0), tab);

@@ -84,6 +84,7 @@ void AddEquipment(const MenuFrame& frame) {
     frame.navigator.equipmentUI = parts.root;
 
     auto& screen = parts.root.Add<EquipmentUI>();
+    AddSkin(parts.body, "Tray", AlongBottom(kShelfHeight - 18, 14).Inset(-6, 0), kRoundedSkin, Faded(kInk, 0.55f));
     screen.m_gripSlide1 = AddWeaponShelf(parts.body);
     EquipmentPlayerUI& player = AddPlayerPanel(parts.body);
     EquipmentMemberUI& squad = AddSquadPanel(parts.body);

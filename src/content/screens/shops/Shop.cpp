@@ -161,6 +161,7 @@ Object& FurnishPackPage(PackPage& page, const std::string& currency, Color color
                                       {.tone = Tone::Gold, .icon = "advert", .textSize = 34});
     SetLanguage1& pitch = AddText(*page.m_btnWatchingAds, "TextPitch", AlongTop(72, -84), std::move(freeKey), kHeading);
     pitch.text1().widget().ignoresLayout = true;
+    pitch.text1().widget().blocksPointer = true;  // a touch on it presses the button
     page.mProgress1 = AddSpinner(page, "Progress1");
     page.mProgress2 = AddSpinner(counter, "Progress2");
     return page.object();

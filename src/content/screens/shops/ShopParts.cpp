@@ -8,6 +8,10 @@ constexpr float kCardHeight = kShelfHeight - 30;
 
 // The list's own padding lies outside the body, so that the cards line up with the panel above them.
 UI1::GripSlide1& AddShelf(Parent body, ItemLook look) {
+    look.extras = [arrange = look.extras](Object& card) {
+        SetBox(card.Child("ImgLocked/Lock"), At(kTopRight, {-7, -7}, {30, 30}));  // clear of what is for sale
+        if (arrange) arrange(card);
+    };
     return AddHorizontalList(body, "List", AlongBottom(kShelfHeight).Inset(-10, 0), CardItem(std::move(look)));
 }
 
