@@ -220,6 +220,3 @@ TEST(SampleSceneWindowTest, InARealWindow) {
 
 }  // namespace
 }  // namespace dusk
-
-// For the leak checker: the desktop's message bus library, which a real window loads, keeps one block for good.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus"; }  // NOLINT(bugprone-reserved-identifier)
