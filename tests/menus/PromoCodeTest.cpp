@@ -9,6 +9,7 @@
 #include "platform/core/Settings.h"
 #include "platform/services/Desktop.h"
 #include "platform/ui/TextField.h"
+#include "support/Abuse.h"
 #include "support/LoopbackServer.h"
 #include "support/ShopTest.h"
 
@@ -180,20 +181,11 @@ TEST(Scrambler, ShiftsEveryCharacterAndThoseAtTheSeedsFurther) {
     EXPECT_EQ(seeds, (std::vector{3, 2, 7}));
 }
 
-std::string Mutated(std::string text, RandomStream& random) {
-    for (int edits = random.Int(1, 4); edits > 0 && text.size() > 8; --edits) {
-        const int place = random.Int(0, int(text.size()) - 1);
-        const char noise = char(random.Int(0, 1) ? random.Int(32, 126) : random.Int(0, 255));
-        text.replace(place, random.Int(0, 3), random.Int(0, 3), noise);
-    }
-    return text;
-}
-
 TEST(PromoAnswers, ADamagedOneIsAnErrorOrHoldsProperAmounts) {
     const std::string amounts = Amounts("30", "4000");
     RandomStream random(7);
     int rejected = 0;
-    for (int round = 0; round < 6000; ++round) {
+    for (int round = 0; round < Rounds(6000); ++round) {
         // Each of the three layers in turn, so that the damage also gets past the cipher.
         const std::string answer = round % 3 == 0   ? Mutated(Sealed(amounts), random)
                                    : round % 3 == 1 ? Sealed(Mutated(amounts, random))
@@ -206,8 +198,8 @@ TEST(PromoAnswers, ADamagedOneIsAnErrorOrHoldsProperAmounts) {
             ++rejected;
         }
     }
-    EXPECT_GT(rejected, 4000);
-    EXPECT_LT(rejected, 6000);
+    EXPECT_GT(rejected, Rounds(4000));
+    EXPECT_LT(rejected, Rounds(6000));
     EXPECT_ANY_THROW(promo::ReadGrant(std::string(200'000, '[')));
 }
 

@@ -44,9 +44,21 @@ DriveProcess::~DriveProcess() {
     EXPECT_EQ(Stop(), 0) << "the game crashed, or logged an uncaught error";
 }
 
-nlohmann::json DriveProcess::Try(const std::string& command) {
+void DriveProcess::Send(const std::string& command) {
     std::fprintf(commands_, "%s\n", command.c_str());
     std::fflush(commands_);
+}
+
+size_t DriveProcess::Kill() {
+    kill(pid_, SIGKILL);
+    size_t answered = 0;
+    for (int c = 0; (c = std::fgetc(answers_)) != EOF;) answered += c == '\n';
+    Stop();
+    return answered;
+}
+
+nlohmann::json DriveProcess::Try(const std::string& command) {
+    Send(command);
     std::string line;
     for (int c = 0; (c = std::fgetc(answers_)) != EOF && c != '\n';) line += char(c);
     return line.empty() ? nlohmann::json() : nlohmann::json::parse(line);

@@ -23,6 +23,11 @@ public:
     // Runs commands, one a line, and gives the last answer. A failure ends the test.
     nlohmann::json Do(const std::string& commands);
 
+    // Does not wait for the answer.
+    void Send(const std::string& command);
+    // As a power cut would. Gives how many of the commands sent it had answered.
+    size_t Kill();
+
     // Ends its input, and gives the exit status.
     int Stop();
 

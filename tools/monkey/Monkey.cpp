@@ -105,7 +105,8 @@ void Monkey::ChangeTheWorld() {
         case 4: host_.Run(chance_.Float(1, 40)); break;
         case 5:
             if (!UIManager::instance || TutorialManager::isTutorial) break;
-            driver_.Require(fmt::format("set {} {}", OneOf({"money", "gold", "xpScore"}), OneOf({0, 9, 50'000, 2'147'483'000})));
+            driver_.Require(
+                fmt::format("set {} {}", OneOf({"money", "gold", "xpScore"}), OneOf({0, 9, 50'000, 2'147'483'000})));
             break;
         default:
             if (GamePlayManager::instance) driver_.Require(fmt::format("autoplay {}", chance_.Int(1, 120)));
@@ -117,7 +118,8 @@ void Monkey::CheckBalances() {
     using Player = PersistentData;
     int lowest = std::min({Player::money, Player::gold, Player::score, Player::xpScore, Player::ownedBombCount,
                            Player::remainPlayCount, Player::armorCapacity});
-    for (const auto& [idx, weapon] : ItemManager::ownedWeapons->list) lowest = std::min({lowest, weapon->ammo, weapon->count});
+    for (const auto& [idx, weapon] : ItemManager::ownedWeapons->list)
+        lowest = std::min({lowest, weapon->ammo, weapon->count});
     if (lowest < 0) throw std::runtime_error("a balance is below zero");
 }
 
@@ -139,7 +141,7 @@ void Monkey::FindTheWayOut() {
             if (!taps("BtnContinue")) driver_.Require("autoplay 60");
         } else if (!TutorialManager::isTutorial) {
             driver_.Require("key Escape");
-            if (step % 4 == 3) taps("BtnConfirm");  // for what Back does not close
+            if (step % 4 == 3 && !taps("BtnContinue")) taps("BtnConfirm");  // for what Back does not close
         } else if (!FollowHint()) {
             for (const char* target : {"BtnPlay", "BtnBack", "BtnCancel", "BtnClose", "BtnConfirm", "BtnCross"}) {
                 if (taps(target)) break;
