@@ -5,4 +5,7 @@ RECIPES = {
     "common": ("python", "common_kit.py"),
     "city": ("python", "city_kit.py"),
     "airport": ("python", "airport_kit.py"),
+    "interior": ("python", "interior_kit.py"),
+    "hospital": ("python", "hospital_kit.py"),
+    "subway": ("python", "subway_kit.py"),
 }
