@@ -5,8 +5,14 @@
 
 namespace dusk {
 
-// What the last drawn frame cost, without the interface and one-off baking.
+// What the last drawn frame cost, without one-off baking.
 struct FrameStatistics {
+    // One draw call.
+    void Count(size_t triangleCount) {
+        triangles += int(triangleCount);
+        ++drawCalls;
+    }
+
     int triangles = 0;
     int drawCalls = 0;
 };

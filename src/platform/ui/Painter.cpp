@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Device.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Image.h"
 #include "platform/ui/TextLayout.h"
 
@@ -232,6 +233,7 @@ void Painter::Flush() {
         glUseProgram(programs_[batch.source]);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, first, GLsizei(batch.vertices.size()));
+        Graphics::statistics.Count(batch.vertices.size() / 3);
         first += GLint(batch.vertices.size());
     }
     glBindVertexArray(0);

@@ -1,5 +1,6 @@
 #include "platform/render/gl/Finisher.h"
 
+#include "platform/render/Graphics.h"
 #include "platform/render/gl/ShaderSources.h"
 
 namespace dusk::gl {
@@ -75,7 +76,7 @@ void Finisher::Cover(const Program& program, Picture source, Vec4 amounts) const
     program.Use();
     program.Set(Uniform::Amounts, amounts);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    Count(1);
+    Graphics::statistics.Count(1);
 }
 
 }  // namespace dusk::gl

@@ -134,7 +134,7 @@ void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
     glBindVertexArray(layout_);
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
-    Count(indexCount / 3);
+    Graphics::statistics.Count(indexCount / 3);
 }
 
 Target::Target(Shape shape) : shape_(shape) {
@@ -172,11 +172,6 @@ void Target::ResolveInto(const Target& other) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.id_);
     const glm::ivec2 size = shape_.size;
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-void Count(size_t triangles) {
-    Graphics::statistics.triangles += int(triangles);
-    ++Graphics::statistics.drawCalls;
 }
 
 Abilities Abilities::Probe() {

@@ -131,9 +131,6 @@ struct Abilities {
     float anisotropy = 1;
 };
 
-// Adds a draw call to the frame's statistics.
-void Count(size_t triangles);
-
 inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 // Pushes what is drawn next away from the eye by that many pixels' worth of its slope; 0 is off.
