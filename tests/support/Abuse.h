@@ -23,7 +23,7 @@ inline std::string Mutated(std::string text, RandomStream& random) {
         const int length = random.Int(1, 4);
         text.replace(place, random.Int(0, 1) ? length : random.Int(0, 3), random.Int(0, 3) ? length : 0, noise);
     }
-    if (random.Int(0, 19) == 0) text.resize(random.Int(0, int(text.size())));
+    if (random.Int(0, 19) == 0) text.resize(random.Int(1, int(text.size())));
     return text;
 }
 

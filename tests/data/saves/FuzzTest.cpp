@@ -34,10 +34,12 @@ TEST_F(Fuzz, ADamagedRecordIsReadOrRefused) {
 TEST_F(Fuzz, ADamagedNameTableIsReadOrRefusedAndNamesNoOtherPath) {
     Device::model = "abcdefghi";  // which goes into the key as it is
     Start();
-    const std::string key = Settings::Text("saveTable.keyPrefix") + Device::model + Settings::Text("saveTable.keySuffix");
+    const std::string key =
+        Settings::Text("saveTable.keyPrefix") + Device::model + Settings::Text("saveTable.keySuffix");
     const std::string iv = Settings::Text("saveTable.iv");
     const std::string file = Files::Read(sandbox / "preferences.json").value();
-    const auto cipherText = SerialData1::Deserialize<std::string>(Preferences::GetString(SerialData1::kTablePreference));
+    const auto cipherText =
+        SerialData1::Deserialize<std::string>(Preferences::GetString(SerialData1::kTablePreference));
     const std::string xml = Cryption1::AESDecrypt1(cipherText.value(), key, iv);
     ASSERT_NE(xml, "");
 
@@ -45,7 +47,7 @@ TEST_F(Fuzz, ADamagedNameTableIsReadOrRefusedAndNamesNoOtherPath) {
     int read = 0;
     for (int round = 0; round < Rounds(400); ++round) {
         // Both the file and what is under the cipher.
-        const std::string sealed = Cryption1::AESEncrypt1(Mutated(xml, random) + " ", key, iv);
+        const std::string sealed = Cryption1::AESEncrypt1(Mutated(xml, random), key, iv);
         const std::string damaged = round % 4 == 0 ? Mutated(file, random)
                                                    : std::string("{\"") + SerialData1::kTablePreference + "\": \"" +
                                                          SerialData1::ObjectToStringSerialize(sealed) + "\"}";

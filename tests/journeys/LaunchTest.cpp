@@ -1,0 +1,63 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/storage/Files.h"
+#include "support/DriveProcess.h"
+#include "support/Sandbox.h"
+
+namespace dusk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct Ending {
+    int status;
+    std::string output;
+};
+
+Ending Launch(const TempDir& folder, const std::string& command) {
+    const int status = std::system(fmt::format("cd {} && {} >output 2>&1", folder.path(), command).c_str());
+    return {WEXITSTATUS(status), Files::Read(folder / "output").value()};
+}
+
+TEST(Launch, WhatTheGameCannotRunWithoutIsNamedInOneLine) {
+    const TempDir folder;
+    Files::Write(folder / "broken.json", "{\"saveTable\": ");
+    Files::Write(folder / "a-file", "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"--data-dir data --settings broken.json", "broken.json"},
+        {"--data-dir data --settings absent.json", "absent.json"},
+        {"--data-dir a-file/saves", "a-file/saves"},
+        {"--data-dir data --scene Nowhere", "Nowhere"},
+        {"--data-dir data", "display"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        const Ending ending = Launch(folder, fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 {} {}",
+                                                         BuiltFile("duskhold"), arguments));
+        EXPECT_EQ(ending.status, 1) << arguments;
+        EXPECT_THAT(ending.output, HasSubstr(named));
+        EXPECT_EQ(std::ranges::count(ending.output, '\n'), 1) << ending.output;
+    }
+}
+
+TEST(Launch, AnInstalledGameRunsFromAnyFolderAndStopsAtAMissingAsset) {
+    const TempDir folder;
+    ASSERT_EQ(Launch(folder, fmt::format("cmake --install {} --prefix there", BuiltFile(""))).status, 0);
+    EXPECT_TRUE(fs::exists(folder / "there/share/applications/duskhold.desktop"));
+    EXPECT_TRUE(fs::exists(folder / "there/share/icons/hicolor/256x256/apps/duskhold.png"));
+
+    // The tutorial's ambience is not needed until start-up and the map are through.
+    const std::string asset = "there/share/duskhold/assets/sounds/ambience/city.ogg";
+    ASSERT_TRUE(fs::remove(folder / asset));
+    const Ending ending =
+        Launch(folder, "env ALSOFT_DRIVERS=none timeout 300 xvfb-run -a there/bin/duskhold --data-dir data");
+    EXPECT_EQ(ending.status, 1);
+    EXPECT_THAT(ending.output, HasSubstr("silent"));
+    EXPECT_THAT(ending.output, testing::EndsWith("missing asset " + (folder / asset) + "\n"));
+}
+
+}  // namespace
+}  // namespace dusk
