@@ -49,8 +49,8 @@ TEST(Launch, AnInstalledGameRunsFromAnyFolderAndStopsAtAMissingAsset) {
     EXPECT_TRUE(fs::exists(folder / "there/share/applications/duskhold.desktop"));
     EXPECT_TRUE(fs::exists(folder / "there/share/icons/hicolor/256x256/apps/duskhold.png"));
 
-    // The tutorial's ambience is not needed until start-up and the map are through.
-    const std::string asset = "there/share/duskhold/assets/sounds/ambience/city.ogg";
+    // The HUD is not drawn until start-up and the tutorial's map are through.
+    const std::string asset = "there/share/duskhold/assets/images/ui/hud_button.png";
     ASSERT_TRUE(fs::remove(folder / asset));
     const Ending ending =
         Launch(folder, "env ALSOFT_DRIVERS=none timeout 300 xvfb-run -a there/bin/duskhold --data-dir data");
