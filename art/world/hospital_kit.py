@@ -50,6 +50,15 @@ def draw_biohazard(pen, width, height):
     disc(0, 0, 0.05, "#d8ac28")
 
 
+def draw_night(pen, width, height):
+    """Roofs against a moonlit sky."""
+    for y in range(height):
+        pen.line([(0, y), (width, y)], tuple(int(top + 70 * y / height) for top in (60, 96, 150)))
+    for index, top in enumerate((0.66, 0.48, 0.72, 0.58, 0.76)):
+        pen.rectangle([index * width / 5, top * height, (index + 1) * width / 5, height], "#1c2c48")
+    pen.rectangle([width * 0.27, height * 0.6, width * 0.31, height * 0.64], "#ffc878")
+
+
 def cross(p, finish, centre, size):
     x, y, z = centre
     p.box(finish, (x, y - size / 2, z), (size / 3, size, 0.1))
@@ -230,14 +239,14 @@ def gas_bottles(p):
 
 @kit.prop(grounded=False)
 def ward_window(p):
-    p.panel(Finish("glass", 0xC0DCFF, glow=1), (0, 1.6, -0.03), (1.7, 2.1))
+    p.sign(draw_night, (0, 1.6, -0.03), (1.7, 2.1), glow=0.85)
     for x in (-0.85, 0, 0.85):
         p.box(ENAMEL, (x, 1.6, -0.05), (0.08, 2.1, 0.1))
     for y in (1.52, 2.3, 3, 3.68):
         p.box(ENAMEL, (0, y, -0.06), (1.85, 0.07, 0.13))
     for slat in range(6):
         p.panel(PLASTIC, (0, 3.55 - slat * 0.11, -0.14), (1.7, 0.075), roll=slat * 1.2)
-    p.lamp((0, 3, -1.3), 0x78A8FF, reach=4.5, power=1.2, halo=0)
+    p.lamp((0, 3, -1.3), 0x88B0F0, reach=4.5, power=0.65, halo=0)
 
 
 @kit.prop(collider="solid")
@@ -292,7 +301,6 @@ def crest(p):
     lettering(p, "ST.BRIDE'S GENERAL", (0, 0, -0.11), (9, 0.9), SIGN_INK, 0x186860, glow=0.55)
     p.rod(PLASTIC._replace(glow=0.3), (0, 2.35, -0.12), (0, 2.35, 0), 1.25, sides=20)
     cross(p, Finish("plain", 0x20C878, glow=0.9), (0, 2.35, -0.18), 1.8)
-    p.lamp((0, 2.4, -1.2), 0x60F0B0, reach=6, power=0.9, halo=0)
 
 
 @kit.prop(collider="solid", grain=1.5)
@@ -329,7 +337,7 @@ def theatre_lamp(p):
             p.lathe(ENAMEL, (0, 0, 0), [(1, 0), (1, 0.1), (0.7, 0.32), (0.2, 0.42)], sides=14)
             for across, along in [(0, 0), *circle(6) * 0.62]:
                 p.rod(WARM_GLOW, (across, -0.03, along), (across, 0, along), 0.22, sides=8)
-    p.lamp((0, -3, -0.3), 0xFFE8C0, reach=6.5, power=2.6, halo=0.5, beam=0.5)
+    p.lamp((0, -3, -0.3), 0xFFD098, reach=7.5, power=3.2, halo=0, beam=0.5)
 
 
 @kit.prop(width=3, grounded=False)
@@ -380,7 +388,7 @@ def specimen_tank(p):
     for x, z in circle(4):
         p.rod(IRON, (x * 0.58, 0.45, z * 0.58), (x * 0.58, 2.55, z * 0.58), 0.03, sides=4, caps=False)
     p.pipe(RUBBER, [(0, 2.9, 0), (0, 3.3, 0.1), (0, 3.5, 0.5), (0, 3.5, 0.9)], 0.08)
-    p.lamp((0, 2, -0.8), 0x50F080, reach=4, power=1.1, halo=0)
+    p.lamp((0, 2, -0.8), 0x50F080, reach=3.2, power=0.9, halo=0)
 
 
 @kit.prop(collider="fence")

@@ -57,7 +57,7 @@ def caged_lamp(p, glass, colour, power):
 
 
 kit.add("wall_lamp", caged_lamp, WARM_GLOW, BULB_LIGHT, 1.7, grounded=False)
-kit.add("alarm_lamp", caged_lamp, RED_GLOW, 0xFF3820, 2.4, grounded=False)
+kit.add("alarm_lamp", caged_lamp, RED_GLOW, 0xFF2410, 1.5, grounded=False)
 
 
 @kit.prop(collider="fence")

@@ -7,7 +7,7 @@ import numpy as np
 
 from world.finishes import *
 from world.fittings import *
-from world.kit import Kit
+from world.kit import Kit, circle
 from world.paint import font
 
 kit = Kit("subway")
@@ -114,7 +114,7 @@ def carriage_side(p, lit):
         p.panel(BLACK, (x, 0.98, -0.012), (1.62, 2))
         for leaf in (-0.4, 0.4):
             p.box(LIVERY, (x + leaf, 1, -0.02), (0.75, 1.94, 0.04))
-            pane = Finish("glass", 0xFFC878, glow=1) if lit else GLASS
+            pane = Finish("plain", 0xB88848, glow=0.6) if lit else GLASS
             p.panel(pane, (x + leaf, 1.9, -0.045), (0.45, 0.85))
     p.sign(draw_emblem, (0, 2.05, -0.02), (0.5, 0.5), paper=NAVY)
     p.decal(p.pick(["tag_help", "tag_dead"]), (1.2, 0.95, -0.04), (1.5, 0.95))
@@ -223,7 +223,12 @@ def portal(p):
     mouth = on_legs(arch(2.5, 2.4, 2.2))
     ring = on_legs(arch(3.05, 2.4, 2.75))
     rib(
-        p, SOOTY_BRICK, np.clip((mouth - (0, 2.4)) * 9 + (0, 2.4), (-3.1, 0), (3.1, 5.3)), mouth + (0, 0.02), -0.2, -0.2
+        p,
+        darker(CONCRETE, 0.8),
+        np.clip((mouth - (0, 2.4)) * 9 + (0, 2.4), (-3.1, 0), (3.1, 5.3)),
+        mouth + (0, 0.02),
+        -0.2,
+        -0.2,
     )
     for stone in range(len(mouth) - 1):
         pair = slice(stone, stone + 2)
@@ -263,8 +268,10 @@ def roof_truss(p):
 @kit.prop(collider="solid")
 def cable_drum(p):
     for z in (-0.45, 0.45):
-        p.rod(OLD_WOOD, (0, 0.75, z - 0.04), (0, 0.75, z + 0.04), 0.75, sides=14)
-    p.rod(RUBBER, (0, 0.75, -0.42), (0, 0.75, 0.42), 0.52, sides=10, caps=False)
+        p.rod(WOOD, (0, 0.75, z - 0.04), (0, 0.75, z + 0.04), 0.75, sides=14)
+    for x, y in circle(6) * 0.42:
+        p.rod(IRON, (x, 0.75 + y, -0.52), (x, 0.75 + y, 0.52), 0.04, sides=4)
+    p.rod(ORANGE, (0, 0.75, -0.42), (0, 0.75, 0.42), 0.52, sides=10, caps=False)
     p.rod(RUST, (0, 0.75, -0.53), (0, 0.75, 0.53), 0.13)
 
 
@@ -273,6 +280,29 @@ def sleepers(p):
     for layer, index in np.ndindex(4, 3):
         with p.at(0, layer * 0.16, 0, yaw=layer % 2 * 90 + p.vary(5)):
             p.box(darker(OLD_WOOD, 0.8 + p.vary(0.15)), (0, 0, index * 0.6 - 0.6), (1.9, 0.16, 0.25))
+
+
+@kit.prop(width=8, grounded=False)
+def festoon(p):
+    """A string of bulbs, hung from two points level with its origin."""
+    wire = slack((-4, 0, 0), (4, 0, 0), 0.9, 8)
+    p.pipe(RUBBER, wire, 0.015, sides=3)
+    for x, y, z in wire[1:-1]:
+        p.lump(WARM_GLOW, (x, y - 0.15, z), (0.11, 0.15, 0.11), 0, 5, smooth=True)
+    p.lamp((0, -1, 0), BULB_LIGHT, reach=7, power=1.7, halo=0)
+
+
+@kit.prop(collider="solid")
+def works_wagon(p):
+    p.box(YELLOW, (0, 0.55, 0), (4.4, 0.25, 2))
+    p.box(HAZARD, (-2.25, 0.45, 0), (0.12, 0.4, 2))
+    for x in (-1.4, 1.4):
+        p.rod(RUST, (x, 0.35, -0.85), (x, 0.35, 0.85), 0.35, sides=10)
+    p.box(YELLOW, (1.4, 0.8, 0), (1.4, 1.7, 1.8), 0.06)
+    p.window("office_broken", (1.4, 1.6, -0.91), (1, 0.7))
+    p.truss(YELLOW, (0.7, 1.6, 0), (-2, 3, 0), (0.1, 0.35, 0), 7, 0.04)
+    p.rod(IRON, (-1.95, 3, 0), (-1.95, 1.1, 0), 0.02, sides=3)
+    p.box(OLD_WOOD, (-1, 0.8, 0), (2.2, 0.32, 1.2))
 
 
 @kit.prop(collider="solid")
@@ -332,7 +362,7 @@ def shop(p, name, ink, paper, front):
 
 
 kit.add("news_stand", shop, "NEWS & SWEETS", 0x281C10, 0xE8B040, "goods", collider="solid")
-kit.add("coffee_bar", shop, "NIGHT OWL COFFEE", CHALK, 0xC04830, "shop_broken", collider="solid")
+kit.add("coffee_bar", shop, "NIGHT OWL COFFEE", CHALK, 0xC04830, "shop", collider="solid")
 kit.add("ticket_office", shop, "TICKET OFFICE", CHALK, 0x3868B0, "lit_blind", collider="solid")
 
 
@@ -352,6 +382,13 @@ def escalator(p):
         p.lump(WARM_GLOW, (0.7, 1.6 + z / 2, z), (0.26, 0.28, 0.26), 0, smooth=True)
     p.lamp((0.7, 3.5, 2), BULB_LIGHT, reach=5, power=0.9, halo=0)
     p.fence((0, 0, 3.2), (1.7, 6, 8.2))
+
+
+@kit.prop(grounded=False)
+def stair_edges(p):
+    """Pale strips for the risers of a layout's stairs, 3.2 m wide, that climb 3.6 m in 7.4 m."""
+    for step in range(20):
+        p.panel(darker(PLASTIC, 0.95), (0, step * 0.18 + 0.04, step * 0.37 - 0.02), (3.2, 0.05))
 
 
 @kit.prop(grounded=False)
