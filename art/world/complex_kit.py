@@ -12,6 +12,7 @@ steelwork.add_yard_props(kit)
 
 LAGGING = Finish("paint", 0xB4BABC)
 PIPE_FINISHES = [LAGGING, RED, GREEN, RUST, YELLOW]
+TANK_PAINT = PAINT._replace(zoom=3)
 MOLTEN = Finish("gravel", 0xFFA040, glow=1)
 
 
@@ -32,12 +33,14 @@ def handwheel(p, x, y, z):
 
 
 def storage_tank(p, number):
-    p.lathe(PAINT, (0, 0, 0), [(5, 0), (5, 2.6), (5, 5.3), (5, 8), (0.3, 8.9)], sides=20)
+    p.lathe(TANK_PAINT, (0, 0, 0), [(5, 0), (5, 2.6), (5, 5.3), (5, 8), (0.3, 8.9)], sides=20)
     p.rod(CONCRETE, (0, 0, 0), (0, 0.4, 0), 5.2, sides=20)
     for y in (2.6, 5.3, 7.9):
         p.rod(RUST, (0, y, 0), (0, y + 0.1, 0), 5.05, sides=20, caps=False)
     climb = [(5.7 * np.sin(a), a * 5 + 3.9, -5.7 * np.cos(a)) for a in np.linspace(-0.75, 0.82, 12)]
-    p.loft(IRON, [[(x * k, y + dy, z * k) for k, dy in ((1, 0), (0.87, 0), (0.87, -0.2), (1, -0.2))] for x, y, z in climb])
+    p.loft(
+        IRON, [[(x * k, y + dy, z * k) for k, dy in ((1, 0), (0.87, 0), (0.87, -0.2), (1, -0.2))] for x, y, z in climb]
+    )
     handrail(p, climb)
     handrail(p, steelwork.ring(4.9, 8, 20))
     p.sign(number, (-1.45, 5.6, -4.9), (2.2, 1.7), 0x24282C, 0xC8A030, yaw=17)
@@ -102,7 +105,12 @@ def low_pipes(p):
         p.box(CONCRETE, (x, 0, 0), (0.35, 0.3, 1.3))
     for finish, z, radius in ((GREEN, -0.35, 0.2), (LAGGING, 0.25, 0.27)):
         y = 0.3 + radius
-        p.pipe(finish, [(-3, -0.1, z), (-2.95, y - 0.15, z), (-2.6, y, z), (2.6, y, z), (2.95, y - 0.15, z), (3, -0.1, z)], radius, 8)
+        p.pipe(
+            finish,
+            [(-3, -0.1, z), (-2.95, y - 0.15, z), (-2.6, y, z), (2.6, y, z), (2.95, y - 0.15, z), (3, -0.1, z)],
+            radius,
+            8,
+        )
         for x in (-0.7, 0):
             p.rod(IRON, (x, y, z), (x + 0.1, y, z), radius + 0.07, sides=8)
     handwheel(p, -0.3, 0.55, -0.85)
@@ -112,7 +120,9 @@ def low_pipes(p):
 def vessel(p):
     """A tank on its side, on a plinth."""
     p.box(CONCRETE, (0, 0, 0), (6.6, 0.9, 1.7), 0.06)
-    p.lathe(PAINT, (3.9, 2.1, 0), [(0.4, 0), (1.15, 0.35), (1.35, 0.9), (1.35, 6.9), (1.15, 7.45), (0.4, 7.8)], 14, roll=90)
+    p.lathe(
+        PAINT, (3.9, 2.1, 0), [(0.4, 0), (1.15, 0.35), (1.35, 0.9), (1.35, 6.9), (1.15, 7.45), (0.4, 7.8)], 14, roll=90
+    )
     for x in (-2.2, 2.2):
         p.rod(IRON, (x, 2.1, 0), (x + 0.2, 2.1, 0), 1.39, sides=14, caps=False)
     p.pipe(RUST, [(-1, 3.3, 0), (-1, 4, -0.2), (-1, 3.9, -1.3), (-1, 3.2, -1.6), (-1, 0, -1.6)], 0.13)
@@ -133,10 +143,9 @@ def pump(p):
 @kit.prop()
 def spill(p):
     """Drums leaking something that glows."""
-    slime = Finish("plain", 0x78C030, glow=0.75)
+    slime = Finish("concrete", 0x90D040, glow=0.6)
     edge = circle(14) * p.rng.uniform(0.8, 1.3, (14, 1))
     p.face(slime, [(x * 1.3, 0.025, z - 0.7) for x, z in edge[::-1]])
-    p.stain("oil", 0, -0.6, (5.5, 4.6))
     drum = [(0.3, 0), (0.3, 0.28), (0.32, 0.3), (0.3, 0.32), (0.3, 0.9)]
     for x, y, z, pitch in ((-0.5, 0, 0.5, 0), (0.15, 0, 0.75, 0), (0.7, 0.3, 0.4, -90)):
         p.lathe(lambda ring, side: slime if side < 0 and ring else YELLOW, (x, y, z), drum, pitch=pitch)
@@ -150,7 +159,7 @@ def spill(p):
 @kit.prop(grain=12)
 def cooling_tower(p):
     waist = [(9 * np.hypot(1, (y - 23) / 18), y) for y in np.linspace(2.5, 31, 9)]
-    p.lathe(CONCRETE, (0, 0, 0), waist, sides=24)
+    p.lathe(CONCRETE._replace(zoom=7), (0, 0, 0), waist, sides=24)
     p.rod(BLACK, (0, 0, 0), (0, 2.5, 0), 12.6, sides=16)
     for index, (x, z) in enumerate(circle(48)):
         next_x, next_z = circle(48)[(index + (-1) ** index) % 48]
@@ -220,7 +229,7 @@ def works(p, name):
                 p.box(BRICK, (bay - 1.75, 0, -0.1), (0.5, 8, 0.4))
                 p.box(CONCRETE, (bay + 0.2, 3.3, -0.05), (2.9, 0.2, 0.3))
                 for dx, y in ((-0.45, 3.5), (0.85, 3.5), (-0.45, 5), (0.85, 5)):
-                    kind = p.pick(["dark", "dark", "sky", "broken", "smashed", "smashed", "lit_blind"])
+                    kind = p.pick(["dark", "dark", "sky", "sky", "broken", "smashed", "smashed", "boarded"])
                     p.window(kind, (bay + dx, y, -0.02), (1.3, 1.5))
     for x in (-5.8, 6.2):
         p.panel(Finish("shutter", 0x5C7C8C), (x, 0, -0.13), (3.2, 3.2))
@@ -257,7 +266,7 @@ def blast_furnace(p):
 @kit.prop(grain=6)
 def stoves(p):
     for x in (-5.2, 0, 5.2):
-        p.lathe(PAINT, (x, 0, 0), [(2.4, 0), (2.4, 14), (2, 15.3), (1.1, 16.1), (0.05, 16.4)], sides=14)
+        p.lathe(TANK_PAINT, (x, 0, 0), [(2.4, 0), (2.4, 14), (2, 15.3), (1.1, 16.1), (0.05, 16.4)], sides=14)
         for y in (4, 8, 12):
             p.rod(RUST, (x, y, 0), (x, y + 0.2, 0), 2.46, sides=14, caps=False)
     p.rod(RUST, (-8, 5, -2.8), (8, 5, -2.8), 0.6, sides=8)
@@ -286,9 +295,11 @@ def conveyor(p):
 
 @kit.prop()
 def coal_heap(p):
-    p.lump(Finish("gravel", 0x787878), (0, 0, 0), (10, 4.6, 8), 0.12, 11, smooth=True)
-    p.solid((0, 0, 0), (6.4, 3.3, 5))
-    p.fence((0, 0, 0), (8.4, 1, 6.8))
+    slope = [(5.2, 0), (4.3, 1.3), (3.4, 3), (2.2, 4.3), (0.5, 5.3)]
+    rings = [[(x * (r + p.vary(0.3)), y * (1 + p.vary(0.08)), z * r * 0.75) for x, z in circle(13)] for r, y in slope]
+    p.loft(Finish("gravel", 0x8C8C90, zoom=1.6), rings)
+    p.solid((0, 0, 0), (6.2, 3, 4.4))
+    p.fence((0, 0, 0), (8.6, 1, 6.4))
 
 
 @kit.prop(width=6)

@@ -76,7 +76,10 @@ def triangulate(points, normal):
 def projected_uvs(face, normal, offset):
     axis = np.argmax(abs(normal))
     u, v = [(2, 1), (0, 2), (0, 1)][axis]
-    return face.points[:, [u, v]] * (1, -1) / surface_of(face.finish.surface)["metres"] + (offset, 0)
+    return face.points[:, [u, v]] * (1, -1) / (surface_of(face.finish.surface)["metres"] * face.finish.zoom) + (
+        offset,
+        0,
+    )
 
 
 def hemisphere():

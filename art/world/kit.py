@@ -23,6 +23,7 @@ class Finish(NamedTuple):
     colour: int = 0xFFFFFF
     glow: float = 0.0
     tinted: bool = False
+    zoom: float = 1.0  # enlarges the texture, so that it does not visibly repeat on huge things
 
 
 class Face(NamedTuple):

@@ -8,4 +8,6 @@ RECIPES = {
     "interior": ("python", "interior_kit.py"),
     "hospital": ("python", "hospital_kit.py"),
     "subway": ("python", "subway_kit.py"),
+    "complex": ("python", "complex_kit.py"),
+    "warehouse": ("python", "warehouse_kit.py"),
 }

@@ -169,13 +169,13 @@ def gore(rng):
 def dirt_and_damage(rng):
     spokes = abs(np.sin(np.arctan2(DOWN, ACROSS) * 3.5 + rough(rng, 3) * 0.5)) * RADIUS
     fissures = (1 - step(spokes, 0.01, 0.06)) * (1 - step(RADIUS, 0.5, 0.95))
-    water = coat(flat(0x22262A, (CELL, CELL)), 0x5C6A76, step(RADIUS + rough(rng, 2, 2.5) * 0.06, 0.5, 0.42))
+    water = coat(flat(0x2A2E32, (CELL, CELL)), 0x566068, step(rough(rng, 2, 2.5) * 0.2 - DOWN - RADIUS, -0.7, 0.3))
     tracks = 1 - step(abs(abs(ACROSS + DOWN**2 * 0.25 - 0.1) - 0.5), 0.05, 0.09)
     return {
         "oil": (0x121214, pool(rng, 0.2) * 0.75),
         "scorch": (0x0A0908, pool(rng, 0.45) * 0.92),
         "crack": (0x141312, np.maximum(fissures, step(rough(rng, 4) - RADIUS * 9, -2.6, -2.2)) * 0.85),
-        "puddle": (water, pool(rng, 0.04) * 0.85),
+        "puddle": (water, pool(rng, 0.07) * 0.72),
         "skid": (0x101010, tracks * (1 - DOWN**2) * worn(rng) * 0.8),
         "dust": (0x8A7E68, pool(rng, 0.45) * step(rough(rng, 6, 0.8), -2, 1.2) * 0.85),
         "streaks": (0x16140F, step(rough(rng, 5, 1, 14) - DOWN * 1.6, -0.6, 2.2) * (1 - ACROSS**4) * 0.75),

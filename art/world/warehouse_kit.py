@@ -12,7 +12,13 @@ steelwork.add_yard_props(kit)
 
 CARD = Finish("plain", 0xA07C54)
 CLADDING = Finish("corrugated", 0xA4B0B0)
-SHIPPING_LINES = [("ORCA", 0x3C6890), ("TAIPAN", 0xA84830), ("NORDLINE", 0x4C7860), ("KESTREL", 0xC09838), ("ATLAS", 0xB0B0A8)]
+SHIPPING_LINES = [
+    ("ORCA", 0x3C6890),
+    ("TAIPAN", 0xA84830),
+    ("NORDLINE", 0x4C7860),
+    ("KESTREL", 0xC09838),
+    ("ATLAS", 0xB0B0A8),
+]
 
 # The quay
 
@@ -88,9 +94,11 @@ def freighter(p):
     """Its bow is to the right."""
     stations = [(-36, 4, 0), (-32, 7, 0), (20, 7, 0), (30, 4.2, 1), (37, 0.2, 2.4)]
     section = [(-0.8, -1), (-0.93, 1.6), (-1, 6), (1, 6), (0.93, 1.6), (0.8, -1)]
-    rings = [[(x + (y - 6) * rise * 0.25, y + rise * (y > 5), z * half) for z, y in section] for x, half, rise in stations]
+    rings = [
+        [(x + (y - 6) * rise * 0.25, y + rise * (y > 5), z * half) for z, y in section] for x, half, rise in stations
+    ]
     p.loft(lambda _, side: RED if side in (0, 4) else Finish("paint", 0x38485C), rings)
-    p.sign("MARY CELESTINE", (13, 4, -7.02), (11, 1.4), 0xE0E0D8, 0x2C3848)
+    p.sign("NORTHERN DAWN", (13, 4, -7.02), (11, 1.4), 0xE0E0D8, 0x2C3848)
     p.box(Finish("storeys", 0xFFFFFF), (-27, 6, 0), (8, 12, 12))
     p.box(WHITE, (-27, 18, 0), (7, 0.5, 15))
     p.lathe(YELLOW, (-32, 6, 0), [(1.8, 0), (1.5, 15)])
@@ -146,9 +154,11 @@ for load in ("cartons", "wrapped", "drums"):
     kit.add(f"{load}_pallet", pallet_load, load, collider="solid")
 
 
-@kit.prop(collider="solid")
+@kit.prop(collider="fence")
 def forklift(p):
-    vehicles.hull(p, ORANGE, [(-1.2, 0.3, 1.05, 0.5), (-0.9, 0.2, 1.15, 0.58), (-0.2, 0.2, 0.95, 0.58), (0.7, 0.2, 0.7, 0.58)])
+    vehicles.hull(
+        p, ORANGE, [(-1.2, 0.3, 1.05, 0.5), (-0.9, 0.2, 1.15, 0.58), (-0.2, 0.2, 0.95, 0.58), (0.7, 0.2, 0.7, 0.58)]
+    )
     vehicles.axles(p, (-0.7, 0.45), 1.16, 0.28)
     p.box(RUBBER, (-0.45, 0.95, 0), (0.16, 0.6, 0.5), 0.04)
     p.box(IRON, (-0.15, 2.08, 0), (1.2, 0.06, 1.05))
@@ -159,6 +169,7 @@ def forklift(p):
     p.box(IRON, (0.85, 2.3, 0), (0.12, 0.1, 0.7))
     p.lump(EMBERS, (-0.6, 2.14, 0), (0.16, 0.16, 0.16), 0)
     vehicles.shadow(p, 2.2, 1.2)
+    p.solid((-0.2, 0, 0), (2, 1.05, 1.16))
 
 
 @kit.prop(grounded=False, grain=6)

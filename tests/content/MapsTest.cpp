@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "content/maps/MapBuilder.h"
 #include "data/phases/MapInfos.h"
@@ -199,7 +199,8 @@ protected:
             for (const SceneInfo::GroupPtr& group : map.GroupsOf(set)) {
                 for (const auto& path : group->wayPoints) {
                     if (walking.contains(path->name) || (admits && !(*path.*admits))) continue;
-                    walking[path->name] = EnemyManager::instance->Spawn(*Templates::Load(EnemyManager::kEnemyFolder + kind), path, 1);
+                    walking[path->name] =
+                        EnemyManager::instance->Spawn(*Templates::Load(EnemyManager::kEnemyFolder + kind), path, 1);
                 }
             }
         }
@@ -209,7 +210,8 @@ protected:
             enemy.Destroy();
             return true;
         };
-        host.RunUntil([&] { return std::erase_if(walking, hasStruck) > 0 && walking.empty(); }, walking.empty() ? 0 : 90);
+        host.RunUntil([&] { return std::erase_if(walking, hasStruck) > 0 && walking.empty(); },
+                      walking.empty() ? 0 : 90);
         for (const auto& [path, enemy] : walking) {
             ADD_FAILURE() << kind << " is stuck on " << path << " at " << Spot(enemy->object().position());
         }
@@ -229,6 +231,22 @@ TEST_P(MapsInPlay, EveryKindArrivesAndStrikesOnEveryPath) {
 INSTANTIATE_TEST_SUITE_P(Every, MapsInPlay, testing::ValuesIn(MapNames()), [](const auto& map) { return map.param; });
 
 using MapsOfTheGame = PlayTest;
+
+TEST_F(MapsOfTheGame, ACrowdStaysWhereThePlayerCanTurnToIt) {
+    Do("start Cate1_d_1\nwait 0.2");
+    EnemyManager::instance->StopRoutines();
+    MakeUnkillable();
+    const SceneInfo::Groups& groups = Phases::m_selectedPhase->sceneInfo->m_enemyPointFullGroups;
+    const TemplatePtr runner = Templates::Load(EnemyManager::kEnemyFolder + std::string("Fast_Zombie1_1"));
+    for (size_t i = 0; i < EnemyManager::kCrowdLimit; ++i) {
+        EnemyManager::instance->Spawn(*runner, groups[i % groups.size()]->wayPoints[0], 1);
+        host.Run(0.3f);
+    }
+    host.Run(40);
+    for (const Ref<EnemyHealth>& enemy : EnemyManager::m_enemys) {
+        EXPECT_LE(std::abs(YawOf(enemy->object().position())), 90) << Spot(enemy->object().position());
+    }
+}
 
 TEST_F(MapsOfTheGame, AreThoseThatThePhasesNeed) {
     std::set<std::string> needed{"ApocalypticCity1_f_sunset", "Airport1_a_day"};

@@ -19,6 +19,8 @@ namespace {
 
 // Keeps a crowd from shoving anyone through the barricade, while the end boxes stay on the navigation mesh.
 const MapBox kPostCore{{0, 0.75f, 0.2f}, {0.6f, 1.5f, 1.6f}, {}};
+// Keeps it from spilling round the barricade too, to strike from where the player cannot turn.
+const MapBox kPostRear{{0, 0.75f, -1.2f}, {6, 1.5f, 2.4f}, {}};
 const Vec3 kSquadMemberSize{0.5f, 1.5f, 0.5f};
 
 PathBox BoxOf(const MapArea& area) { return {.position = area.center, .sizeX = area.size.x, .sizeZ = area.size.y}; }
@@ -122,7 +124,7 @@ std::shared_ptr<const NavMesh> NavMeshOf(const MapLayout& layout) {
 
     TriangleMesh geometry;
     for (const auto& [box, kind] : layout.colliders) geometry.AddBox(box.center, box.size, box.rotation);
-    geometry.AddBox(kPostCore.center, kPostCore.size);
+    for (const MapBox& box : {kPostCore, kPostRear}) geometry.AddBox(box.center, box.size);
     for (const MapPost& post : layout.squad)
         geometry.AddBox(post.position + kUp * kSquadMemberSize.y / 2.0f, kSquadMemberSize);
     mesh = std::make_shared<NavMesh>(geometry, NavMeshSettings{.area = layout.walkable});
