@@ -1,6 +1,8 @@
 # Fails if a file under SOURCE includes a higher one of LAYERS, or if a third-party header is used above the platform.
+# Fails too if the game proper includes a developer tool or an older variant: only Content.cpp names the test scenes.
 cmake_minimum_required(VERSION 3.25)
 
+set(sideline "/(debug|older|testscenes)/")
 set(allowed "")
 foreach(layer IN LISTS LAYERS)
   list(APPEND allowed ${layer})
@@ -8,6 +10,10 @@ foreach(layer IN LISTS LAYERS)
   foreach(file IN LISTS files)
     file(STRINGS ${SOURCE}/${file} includes REGEX "^#include ")
     foreach(include IN LISTS includes)
+      if(include MATCHES "${sideline}" AND NOT file MATCHES "${sideline}"
+         AND NOT (file STREQUAL "content/Content.cpp" AND include MATCHES "/TestScenes\\.h"))
+        message(SEND_ERROR "src/${file}: ${include} is no part of the game proper")
+      endif()
       if(include MATCHES "\"([^/\"]*)")
         if(NOT CMAKE_MATCH_1 IN_LIST allowed OR include MATCHES "\\.\\./")
           message(SEND_ERROR "src/${file}: ${include} breaks the order of the layers (${LAYERS})")

@@ -6,6 +6,7 @@
 #include "content/templates/Enemies.h"
 #include "content/templates/Soldiers.h"
 #include "content/templates/Weapons.h"
+#include "content/testscenes/TestScenes.h"
 
 namespace dusk {
 
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterStartUpScenes();
     RegisterMenuScenes();
     RegisterPlayScenes();
+    RegisterTestScenes();
 }
 
 }  // namespace dusk

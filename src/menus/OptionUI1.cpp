@@ -39,9 +39,13 @@ void OptionUI1::Start() {
     m_sliderMusic->onChange.Add({this, [this](float) { MusicChangeCheck(); }});
     m_sliderFX->onChange.Add({this, [this](float) { FXChangeCheck(); }});
     m_dropLanguage->onChange.Add(DropdownValueChangedHandler);
-    btnGPGS->onClick.Add({this, &OptionUI1::SignIn});
     btnPrivacyPolicy->onClick.Add(OpenPrivacyPolicy);
     m_txtGPGSButton->onClick.Add({this, &OptionUI1::CountHiddenTap});
+    BindButtons();
+}
+
+void OptionUI1::BindButtons() {
+    btnGPGS->onClick.Add({this, &OptionUI1::SignIn});
 
     const auto closingAfter = [this](auto action) {
         return Callback<>(this, [this, action] {

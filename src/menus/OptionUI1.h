@@ -29,6 +29,8 @@ public:
 
 private:
     Routine CheckGPGSStatus();
+    // Confirm, cancel and sign-in.
+    virtual void BindButtons();
     void SignIn();
     void CountHiddenTap();
     void RequestCodePanel();

@@ -166,7 +166,10 @@ const MapLayout& LayoutOfScene(const std::string& sceneName) {
 }
 
 BuiltMap BuildMap(Object& root, const std::string& sceneName) {
-    const MapLayout& layout = LayoutOfScene(sceneName);
+    return BuildMap(root, LayoutOfScene(sceneName), sceneName);
+}
+
+BuiltMap BuildMap(Object& root, const MapLayout& layout, const std::string& sceneName) {
     const MapMood& mood = layout.scenes.at(sceneName);
 
     Object& map = root.AddChild("Map");

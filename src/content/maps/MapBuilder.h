@@ -31,5 +31,7 @@ struct BuiltMap {
 
 // Adds scenery, sky, lamps, fires, colliders, the navigation mesh and the points below a scene's root. No camera.
 BuiltMap BuildMap(Object& root, const std::string& sceneName);
+// The same for a layout from outside assets/maps/.
+BuiltMap BuildMap(Object& root, const MapLayout& layout, const std::string& sceneName);
 
 }  // namespace dusk

@@ -13,7 +13,6 @@
 #include "shell/LoadingScene.h"
 
 namespace dusk {
-namespace {
 
 void BuildMenuScene(Object& root) {
     AddSceneServices(root);
@@ -34,8 +33,6 @@ void BuildMenuScene(Object& root) {
     AddLevelPrompts(frame);
     AddDailyReward(frame);
 }
-
-}  // namespace
 
 void RegisterMenuScenes() {
     Scenes::Register(kMenuScene, BuildMenuScene);

@@ -2,6 +2,10 @@
 
 namespace dusk {
 
+class Object;
+
+void BuildMenuScene(Object& root);
+
 // The menus, and the screen that ends the campaign.
 void RegisterMenuScenes();
 

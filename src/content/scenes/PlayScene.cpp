@@ -99,6 +99,8 @@ void AddInterface(Object& root) {
     ui::AddPopups(root);
 }
 
+}  // namespace
+
 void BuildPlayScene(Object& root, const std::string& sceneName) {
     const BuiltMap map = BuildMap(root, sceneName);
     for (Object* point : map.squadPoints) point->Add<SoldierPoint>();
@@ -112,8 +114,6 @@ void BuildPlayScene(Object& root, const std::string& sceneName) {
     AddAirStrike(root);
     AddInterface(root);
 }
-
-}  // namespace
 
 void RegisterPlayScenes() {
     for (const std::string& name : PlaySceneNames()) {

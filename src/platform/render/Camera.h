@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Math.h"
 #include "platform/scene/Listed.h"
 
 namespace dusk {
 
-// Looks along its object's +z and fills the screen. Only the main camera draws.
+// Looks along its object's +z and fills the screen. Only the main camera draws, and those that have an inset.
 class Camera : public Listed<Camera> {
 public:
     // The camera that has been shown longest, or none.
@@ -23,7 +25,8 @@ public:
     float fieldOfView = 60;  // vertical, degrees
     float nearPlane = 0.2f;
     float farPlane = 500;
-    bool hdr = false;  // only remembered: light always goes through the tone curve unclipped
+    std::optional<Rect> inset;  // shares of the screen in which it draws, over the main camera's picture
+    bool hdr = false;           // only remembered: light always goes through the tone curve unclipped
 };
 
 // Whatever is at or below this object is drawn in front of the world, through a lens of its own, and never clips into a

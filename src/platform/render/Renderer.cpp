@@ -119,6 +119,21 @@ public:
         finisher_.Present(picture, screen, screenSize, smooth && shape.samples == 0);
     }
 
+    void DrawInset(const Camera& camera, GLuint screen, Vec2 screenSize) {
+        const glm::ivec2 corner{camera.inset->min() * screenSize};
+        const glm::ivec2 size = glm::max(glm::ivec2{camera.inset->size() * screenSize}, 1);
+        glEnable(GL_DEPTH_TEST);
+        const Shot shot = Compose(camera, float(size.x) / float(size.y));
+        lighting_.Prepare(shot.environment, shot.lens, shot.sceneries, pictures_);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
+        glViewport(corner.x, corner.y, size.x, size.y);
+        glScissor(corner.x, corner.y, size.x, size.y);
+        glEnable(GL_SCISSOR_TEST);
+        DrawScene(shot);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
 private:
     Shot Compose(const Camera& camera, float widthOverHeight) {
         sceneries_.Sweep();
@@ -213,6 +228,9 @@ void DrawWorld() {
         // Never destroyed: its objects go with the context.
         static auto* renderer = new Renderer;
         renderer->Draw(*camera, GLuint(screen), glm::max(glm::ivec2{Screen::width, Screen::height}, 1));
+        for (const Camera* other : ActiveSet<Camera>::All()) {
+            if (other->inset) renderer->DrawInset(*other, GLuint(screen), Vec2(Screen::width, Screen::height));
+        }
     } else {
         Graphics::statistics = {};
         glViewport(0, 0, Screen::width, Screen::height);

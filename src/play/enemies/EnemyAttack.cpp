@@ -2,6 +2,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
+#include "platform/scene/Scenes.h"
 #include "play/enemies/EnemyAnim.h"
 #include "play/enemies/EnemyHealth.h"
 #include "play/enemies/EnemyMovement.h"
@@ -14,11 +15,15 @@ void EnemyAttack::Start() {
     m_enemyHealth = object().Get<EnemyHealth>();
     m_enemyMovement = object().Get<EnemyMovement>();
     m_enemyAnim = object().Get<EnemyAnim>();
-    if (!GamePlayManager::instance) return;  // outside a play there is no one to strike
-
-    m_playerHealth = GamePlayManager::instance->m_playerHealth;
-    defensePosion = GamePlayManager::m_DefensePoint->position();
-    m_attackRate = Phases::m_selectedPhase->m_healthRate;
+    if (GamePlayManager::instance) {
+        m_playerHealth = GamePlayManager::instance->m_playerHealth;
+        defensePosion = GamePlayManager::m_DefensePoint->position();
+        m_attackRate = Phases::m_selectedPhase->m_healthRate;
+    } else if (const Object* sceneInfo = Scenes::Find("SceneInfo")) {
+        defensePosion = sceneInfo->Child("SoldierPoints/DefensePoint").position();  // there is no one to hurt
+    } else {
+        return;
+    }
     StartRoutine(ProcAttack());
 }
 

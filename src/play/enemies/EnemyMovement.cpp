@@ -1,9 +1,11 @@
 #include "play/enemies/EnemyMovement.h"
 
 #include "platform/navigation/NavAgent.h"
+#include "platform/scene/Scenes.h"
 #include "play/enemies/EnemyAnim.h"
 #include "play/enemies/EnemyHealth.h"
 #include "play/enemies/PlayCamera.h"
+#include "play/enemies/ScenePath.h"
 
 namespace dusk {
 
@@ -55,9 +57,19 @@ Routine EnemyMovement::ProcPauseMovement() {
     m_isStop = false;
 }
 
+std::shared_ptr<const WayPoints> EnemyMovement::GetTestWayPoint() {
+    const Object* sceneInfo = Scenes::Find("SceneInfo");
+    const Object* path = sceneInfo ? sceneInfo->Find("EnemyPonits/EnemyPoints0") : nullptr;
+    return path ? path->Require<ScenePath>().wayPoints : nullptr;
+}
+
 Routine EnemyMovement::ProcMove() {
     co_await Seconds(0.02f);
-    if (!m_wayPointsPrefab) co_return;
+    if (!m_wayPointsPrefab) {
+        m_wayPointsPrefab = GetTestWayPoint();
+        if (!m_wayPointsPrefab) co_return;
+        m_speedRate = 0.55f;
+    }
     m_wayPoints = *m_wayPointsPrefab;
 
     const Object& goal = GamePlayManager::m_DefensePoint ? *GamePlayManager::m_DefensePoint : PlayCamera().object();

@@ -18,7 +18,7 @@ public:
     float m_speedUpRate = 1.9f;       // near the defence point
     float m_hitPauseWlakTime = 0.7f;  // seconds; 0 or less: hits never stop it
 
-    // From the spawner. With no path the enemy stays where it is.
+    // From the spawner. With no path it takes the scene's test path, or else stays where it is.
     float m_speedRate = 1;
     std::shared_ptr<const WayPoints> m_wayPointsPrefab;
 
@@ -42,6 +42,7 @@ public:
 private:
     enum class Leg { setOut, toFirstPoint, throughMiddle, turnToEnd, toEndPoint };
 
+    static std::shared_ptr<const WayPoints> GetTestWayPoint();
     Routine ProcMove();
     void FollowPath();
     void FollowMiddlePoints();

@@ -16,7 +16,6 @@ namespace dusk {
 namespace {
 
 constexpr auto kPlacement = AdManager1::PlacementEnum::rewardedVideo;
-constexpr float kFirstRow = -80;
 constexpr float kRowHeight = 40;
 
 Label& ShowAmount(const Widget& row, std::string_view name, int amount) {
@@ -33,10 +32,14 @@ void ShowCashIfAny(const Widget& row, int cash) {
 }  // namespace
 
 void ShowEndPlayUI::Wake() {
+    BindParts();
+    m_score->object().SetActive(GamePlayManager::m_isEndless);
+}
+
+void ShowEndPlayUI::BindParts() {
     imgEndBack = object().Child("ImgBackground").Require<Picture>();
     m_btnContinue->OnClick({this, &ShowEndPlayUI::Continue});
     m_btnWatchingAD->OnClick({this, &ShowEndPlayUI::WatchAdvert});
-    m_score->object().SetActive(GamePlayManager::m_isEndless);
 }
 
 Routine ShowEndPlayUI::ShowPlayResult(int result) {
@@ -56,7 +59,7 @@ Routine ShowEndPlayUI::ShowPlayResult(int result) {
 }
 
 Routine ShowEndPlayUI::ProcFade() {
-    const Color target(m_playRsult == PlayOutcome::failed ? 0.2f : 0, 0, 0, 0.7f);
+    const Color target = m_playRsult == PlayOutcome::failed ? look_.failedShade : look_.shade;
     Color& shade = imgEndBack->color;
     shade = Color(0);
     while (glm::distance(shade, target) >= 1e-5f) {
@@ -85,7 +88,7 @@ void ShowEndPlayUI::SetPlayResult(bool isDouble) {
 }
 
 void ShowEndPlayUI::LayOutRows() {
-    float y = kFirstRow;
+    float y = look_.firstRow;
     for (const auto& row : {m_score, m_kills, m_headshots, m_combo, m_earnedXP}) {
         if (row == m_score && !row->object().activeSelf()) continue;
         row->position.y = y;

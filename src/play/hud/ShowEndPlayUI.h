@@ -24,6 +24,20 @@ public:
     Routine ShowPlayResult(int result);
     bool isReady() const { return m_resultPanel->activeInHierarchy(); }
 
+protected:
+    struct Look {
+        Color shade{0, 0, 0, 0.7f};
+        Color failedShade{0.2f, 0, 0, 0.7f};
+        float firstRow = -80;
+    };
+
+    virtual void BindParts();
+    void WatchAdvert();
+    void Continue();
+
+    Look look_;
+    Ref<Picture> imgEndBack;
+
 private:
     Routine ProcFade();
     void SetPlayResult(bool isDouble);
@@ -37,13 +51,10 @@ private:
     void SetReward(int cash, int gold, bool isDouble);
 
     bool CanOfferAdvert() const;
-    void WatchAdvert();
     void HandleShowResult(MonoAdsHelperBase1::AdProvider provider, MonoAdsHelperBase1::AdShowResult result,
                           const std::string& message);
     Routine ProcShowMultiplied();
-    void Continue();
 
-    Ref<Picture> imgEndBack;
     int m_initEarnedCash = 0;
     int m_initEarnedGold = 0;
     bool hasContinued_ = false;

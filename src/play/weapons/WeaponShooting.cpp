@@ -5,6 +5,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
+#include "platform/input/Bindings.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -34,11 +35,10 @@ struct Requests {
 // All are read in every frame, so a press made while the gun is busy is lost and not saved up.
 Requests ReadRequests() {
     if (MainManager1::isMobile || MainManager1::isMobileTestPC) {
-        return {MobileInputUI::m_isFire1 || MobileInputUI::m_isFire2, MobileInputUI::isReload(), MobileInputUI::isBomb(),
-                MobileInputUI::isWeapon()};
+        return {MobileInputUI::m_isFire1 || MobileInputUI::m_isFire2, MobileInputUI::isReload(),
+                MobileInputUI::isBomb(), MobileInputUI::isWeapon()};
     }
-    return {Input::MouseHeld(), Input::MouseHeld(MouseButton::secondary), Input::KeyPressed(Key::B),
-            Input::KeyPressed(Key::W)};
+    return {Bindings::IsHeld("Fire1"), Bindings::IsHeld("Fire2"), Input::KeyPressed(Key::B), Input::KeyPressed(Key::W)};
 }
 
 }  // namespace

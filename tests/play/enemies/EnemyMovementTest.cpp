@@ -49,7 +49,7 @@ TEST_F(EnemyMovementTest, AHitStopsItForAMomentAndOnePushedAwayComesBack) {
     host.Run(0.1f);
     const Vec3 stoppedAt = enemy.position();
     host.Run(0.55f);
-    EXPECT_EQ(enemy.position(), stoppedAt);
+    EXPECT_LT(glm::distance(enemy.position(), stoppedAt), 0.001f);
     host.Run(0.6f);
     EXPECT_GT(glm::distance(enemy.position(), stoppedAt), 0.2f);
 

@@ -110,11 +110,16 @@ void AddMainScreen(const MenuFrame& frame) {
 }
 
 void AddOptions(const MenuFrame& frame) {
-    const Dialog dialog = AddDialog(frame.overlays, "OptionUI", {800, 596}, "options_title");
+    const auto addRules = [](Object& root) -> OptionUI1& { return root.Add<OptionUI1>(); };
+    frame.navigator.optionUI = AddOptionsDialog(frame.overlays, addRules).object();
+}
+
+OptionUI1& AddOptionsDialog(Object& parent, OptionUI1& (*addRules)(Object& root)) {
+    const Dialog dialog = AddDialog(parent, "OptionUI", {800, 596}, "options_title");
     dialog.root.SetActive(false);
     dialog.cross.object().SetActive(false);
     dialog.root.Add<Http1>();
-    auto& options = dialog.root.Add<OptionUI1>();
+    OptionUI1& options = addRules(dialog.root);
 
     Object& rows = AddColumn(dialog.body, "Rows", Fill(30, 20, 30, 116), 10);
     const auto addLevel = [&](std::string name, std::string key, const std::string& icon) -> Slider& {
@@ -138,7 +143,7 @@ void AddOptions(const MenuFrame& frame) {
     options.m_btnConfirm = AddButton(dialog.body, "BtnConfirm", At(kBottomRight, {-242, 28}, {200, 68}),
                                      "button_confirm", {.tone = Tone::Ember});
     options.m_btnCancel = AddButton(dialog.body, "BtnCancel", At(kBottomRight, {-30, 28}, {200, 68}), "button_cancel");
-    frame.navigator.optionUI = dialog.root;
+    return options;
 }
 
 }  // namespace dusk

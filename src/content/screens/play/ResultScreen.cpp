@@ -65,10 +65,11 @@ void AddRows(ShowEndPlayUI& result, Object& panel) {
 
 }  // namespace
 
-Object& AddResultScreen(Object& canvas) {
-    Object& screen = AddGroup(canvas, "EndPlayUI");
+Object& AddResultScreen(Object& canvas) { return FillResultScreen(AddGroup(canvas, "EndPlayUI").Add<ShowEndPlayUI>()); }
+
+Object& FillResultScreen(ShowEndPlayUI& result) {
+    Object& screen = result.object();
     screen.SetActive(false);
-    auto& result = screen.Add<ShowEndPlayUI>();
     AddShade(screen, "ImgBackground", 0);
 
     Object& panel = AddGroup(screen, "ResultPanel", Sized(780, 520));
