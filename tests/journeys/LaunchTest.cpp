@@ -6,6 +6,7 @@
 #include "platform/storage/Files.h"
 #include "support/DriveProcess.h"
 #include "support/Sandbox.h"
+#include "support/VirtualDisplay.h"
 
 namespace dusk {
 namespace {
@@ -52,8 +53,8 @@ TEST(Launch, AnInstalledGameRunsFromAnyFolderAndStopsAtAMissingAsset) {
     // The HUD is not drawn until start-up and the tutorial's map are through.
     const std::string asset = "there/share/duskhold/assets/images/ui/hud_button.png";
     ASSERT_TRUE(fs::remove(folder / asset));
-    const Ending ending =
-        Launch(folder, "env ALSOFT_DRIVERS=none timeout 300 xvfb-run -a there/bin/duskhold --data-dir data");
+    const VirtualDisplay display(folder);
+    const Ending ending = Launch(folder, "env ALSOFT_DRIVERS=none timeout 300 there/bin/duskhold --data-dir data");
     EXPECT_EQ(ending.status, 1);
     EXPECT_THAT(ending.output, HasSubstr("silent"));
     EXPECT_THAT(ending.output, testing::EndsWith("missing asset " + (folder / asset) + "\n"));

@@ -2,9 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <csignal>
-#include <cstdio>
-#include <fstream>
 #include <numeric>
 #include <set>
 
@@ -26,6 +23,7 @@
 #include "platform/ui/Picture.h"
 #include "support/GameTest.h"
 #include "support/Listen.h"
+#include "support/VirtualDisplay.h"
 
 namespace dusk {
 namespace {
@@ -151,36 +149,6 @@ TEST_F(SampleSceneTest, ThroughTheDriver) {
     const nlohmann::json elements = Do("ui")["elements"];
     for (const nlohmann::json& element : elements) EXPECT_EQ(element["clipped"], false) << "the font has Korean";
 }
-
-// An X server of the test's own, which keeps its screen in a file.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const TempDir& folder) : screenFile_(folder / "Xvfb_screen0") {
-        const std::string command = "echo $$; exec Xvfb -displayfd 1 -screen 0 1280x720x24 -fbdir " + folder.path();
-        server_ = popen(command.c_str(), "r");
-        int number = 0;
-        if (std::fscanf(server_, "%d %d", &processId_, &number) != 2) throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-    ~VirtualDisplay() {
-        kill(processId_, SIGTERM);
-        pclose(server_);
-    }
-
-    size_t ColourCount() const {
-        std::ifstream screen(screenFile_, std::ios::binary);
-        std::set<std::uint32_t> colours;
-        for (std::uint32_t pixel = 0; screen.read(reinterpret_cast<char*>(&pixel), sizeof pixel);)
-            colours.insert(pixel);
-        return colours.size();
-    }
-
-private:
-    std::string screenFile_;
-    FILE* server_ = nullptr;
-    int processId_ = 0;
-};
 
 // Clicks the button with the real mouse once the walker is in the open, and quits.
 struct Visitor : Component {

@@ -141,7 +141,6 @@ TEST_F(NameTable, ATableThatCannotBeReadIsReportedAndNoFileChanges) {
         RestoreFolder(sound);
         harm();
         const Folder before = ReadFolder();
-        ++sandbox.expectedErrors;
         EXPECT_EQ(TryStart(), "Wrong Saved Data!\nRemove Saved data.");
         PersistentData::SaveBasicData();  // as the exit popup's button does
         EXPECT_EQ(ReadFolder(), before);
