@@ -40,7 +40,8 @@ void GPGSManager::LoginGPGS(const OnLoginResult& call) {
     GameServices::SignIn([call](bool isDone) { call(isDone ? LoginResultEnum::login : LoginResultEnum::loginFailed); });
 }
 
-void GPGSManager::RecordScore(std::int64_t score, const std::string& boardID, const Callback<RecordResultEnum>& result) {
+void GPGSManager::RecordScore(std::int64_t score, const std::string& boardID,
+                              const Callback<RecordResultEnum>& result) {
     if (!instance) return;
     if (!isLogin()) {
         Say(fmt::format("리더보드 보기 (로그인 실패): {} - {}", boardID, score));

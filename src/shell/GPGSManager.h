@@ -31,7 +31,8 @@ public:
     // Answers at once when already signed in.
     static void LoginGPGS(const OnLoginResult& call);
     // A score below 1, or one for no board, is dropped with no result.
-    static void RecordScore(std::int64_t score, const std::string& boardID, const Callback<RecordResultEnum>& result = {});
+    static void RecordScore(std::int64_t score, const std::string& boardID,
+                            const Callback<RecordResultEnum>& result = {});
     // Lists every board, whichever is named.
     static void ShowLeaderBoard(const std::string& boardID);
 

@@ -11,7 +11,8 @@ void Http1::Request(const std::string& url, const FormFields& data, Callback<con
 
 Routine Http1::ProcRequest(std::string url, FormFields data, Callback<const HttpResponse&> call, std::string caFile) {
     const auto answer = std::make_shared<std::optional<HttpResponse>>();
-    Http::Send(url, data, [answer](const HttpResponse& response) { *answer = response; }, caFile);
+    Http::Send(
+        url, data, [answer](const HttpResponse& response) { *answer = response; }, caFile);
     while (!answer->has_value()) co_await NextFrame();
     call(answer->value());
 }

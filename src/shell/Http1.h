@@ -13,7 +13,8 @@ public:
                  const std::string& caFile = "");
 
 private:
-    static Routine ProcRequest(std::string url, FormFields data, Callback<const HttpResponse&> call, std::string caFile);
+    static Routine ProcRequest(std::string url, FormFields data, Callback<const HttpResponse&> call,
+                               std::string caFile);
 };
 
 }  // namespace dusk

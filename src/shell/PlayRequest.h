@@ -4,7 +4,8 @@
 
 namespace dusk {
 
-// What the next play scene is asked to run, beside Phases::m_selectedPhase. GamePlayManager gives these their public names.
+// What the next play scene is asked to run, beside Phases::m_selectedPhase. GamePlayManager gives these their public
+// names.
 struct PlayRequest {
     static inline bool m_isEndless = false;
     static inline int m_endlessWave = 0;

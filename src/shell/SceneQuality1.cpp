@@ -30,7 +30,9 @@ void SceneQuality1::SetRenderScale() {
     SetRenderScale(std::clamp(float(tenths) * 0.1f, 0.3f, 1.0f));
 }
 
-void SceneQuality1::SetRenderScale(float scale) { m_renderScale = Graphics::renderScale = std::clamp(scale, 0.1f, 1.0f); }
+void SceneQuality1::SetRenderScale(float scale) {
+    m_renderScale = Graphics::renderScale = std::clamp(scale, 0.1f, 1.0f);
+}
 
 void SceneQuality1::SetQuality() const {
     const bool isLow = m_quality1 == QualityEnum::qLow;

@@ -66,7 +66,8 @@ void VideoAdsHelper::OnAdLoaded(const std::string& placement) {
     SetLoaded(placement, true);
 }
 
-void VideoAdsHelper::OnAdFailedToLoad(const std::string& placement, const std::string& error, const std::string& message) {
+void VideoAdsHelper::OnAdFailedToLoad(const std::string& placement, const std::string& error,
+                                      const std::string& message) {
     RaiseMessage(fmt::format("Load Failed: [{}:{}] {}", error, placement, message));
     SetLoaded(placement, false);
 }

@@ -39,7 +39,8 @@ TEST(StartUp, DamagedPreferencesShowTheExitPopupAndNoFileChanges) {
     DriveProcess(data.path()).Do("menu\nset money 4321");
     const std::string sound = Files::Read(data / "preferences.json").value();
 
-    for (const std::string& damaged : {nlohmann::json{{SerialData1::kTablePreference, "AAAA"}}.dump(), sound.substr(9)}) {
+    for (const std::string& damaged :
+         {nlohmann::json{{SerialData1::kTablePreference, "AAAA"}}.dump(), sound.substr(9)}) {
         Files::Write(data / "preferences.json", damaged);
         const auto before = FilesIn(data.path());
         DriveProcess game(data.path());
@@ -94,8 +95,11 @@ TEST_F(ShellTest, TheRenderScaleFallsWithTheScreensSizeAndTheQuality) {
         float standard, low;
     };
     FinishStartUp(driver);
-    for (const Case screen : {Case{1280, 720, 1, 1}, {1920, 1080, 1, 0.7f}, {2400, 1080, 0.9f, 0.6f},
-                              {3840, 2160, 0.5f, 0.3f}, {7680, 4320, 0.3f, 0.3f}}) {
+    for (const Case screen : {Case{1280, 720, 1, 1},
+                              {1920, 1080, 1, 0.7f},
+                              {2400, 1080, 0.9f, 0.6f},
+                              {3840, 2160, 0.5f, 0.3f},
+                              {7680, 4320, 0.3f, 0.3f}}) {
         Screen::width = screen.width;
         Screen::height = screen.height;
         SceneQuality1::SetStaticQuality("LOW1");

@@ -72,7 +72,8 @@ void LoopbackServer::MakeCertificate() {
     X509_NAME* name = X509_get_subject_name(certificate);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("loopback"), -1, -1, 0);
     X509_set_issuer_name(certificate, name);
-    const auto address = Owned(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"), X509_EXTENSION_free);
+    const auto address =
+        Owned(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"), X509_EXTENSION_free);
     X509_add_ext(certificate, address.get(), -1);
     X509_set_pubkey(certificate, key.get());
     X509_sign(certificate, key.get(), EVP_sha256());

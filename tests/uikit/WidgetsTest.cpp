@@ -12,7 +12,8 @@ using UI1::GripSlide1;
 class WidgetsTest : public UiTest {
 protected:
     GripSlide1& AddList(int selectMode, int count) {
-        GripSlide1& list = AddHorizontalList(canvas, "List", Sized(700, 220), CardItem({.size = {180, 180}, .stars = 3}));
+        GripSlide1& list =
+            AddHorizontalList(canvas, "List", Sized(700, 220), CardItem({.size = {180, 180}, .stars = 3}));
         list.Init(selectMode, GripSlide1::kHorizontal);
         for (int i = 0; i < count; ++i) list.AddItem1("", i, nullptr, "label_grenade");
         list.onSelect1.Add([this](const auto& item) { heard += "s" + std::to_string(item.index); });
@@ -109,8 +110,10 @@ TEST_F(WidgetsTest, AStripTellsWhichButtonOfWhichItem) {
     GripSlideButton1& strip = AddButtonStrip(canvas, "Strip", Sized(700, 300), {240, 260}, "button_equip", "close");
     strip.Init();
     for (const char* name : {"a", "b"}) strip.AddItem(name, nullptr, {}, nullptr, "label_recruit");
-    strip.onClick1.Add([this](const auto& item) { heard += std::string("1") + std::any_cast<const char*>(item.m_obj1); });
-    strip.onClick2.Add([this](const auto& item) { heard += std::string("2") + std::any_cast<const char*>(item.m_obj1); });
+    strip.onClick1.Add(
+        [this](const auto& item) { heard += std::string("1") + std::any_cast<const char*>(item.m_obj1); });
+    strip.onClick2.Add(
+        [this](const auto& item) { heard += std::string("2") + std::any_cast<const char*>(item.m_obj1); });
     Tap(strip.items[1]->m_button1->object());
     Tap(strip.items[0]->m_button2->object());
     EXPECT_EQ(heard, "1b2a");

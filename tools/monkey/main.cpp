@@ -32,8 +32,9 @@ int Live(HeadlessOptions options, int inputs, int& made) {
 int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int inputs = 5000;
-    CLI::App app("Plays Duskhold at random from a new player on, and fails at a crash, an uncaught error, a balance "
-                 "below zero or a state with no way on. One seed gives the same run every time.");
+    CLI::App app(
+        "Plays Duskhold at random from a new player on, and fails at a crash, an uncaught error, a balance "
+        "below zero or a state with no way on. One seed gives the same run every time.");
     app.add_option("--seed", seed)->capture_default_str();
     app.add_option("--inputs", inputs)->capture_default_str();
     CLI11_PARSE(app, argc, argv);

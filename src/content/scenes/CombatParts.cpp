@@ -22,7 +22,8 @@ Widget& AddMark(Object& parent, const std::string& name, const std::string& imag
 
 Widget& AddCross(Object& parent) {
     Widget& cross = AddMark(parent, "Cross", "crosshair_dot", {9, 9});
-    for (const auto& [name, turn] : {std::pair{"PointUp", 0}, {"PointLeft", 90}, {"PointDown", 180}, {"PointRight", 270}}) {
+    for (const auto& [name, turn] :
+         {std::pair{"PointUp", 0}, {"PointLeft", 90}, {"PointDown", 180}, {"PointRight", 270}}) {
         Widget& arm = AddMark(cross.object(), name, "crosshair_arm", {8, 20});
         arm.pivot.y = 0.95f;  // draws it nearer to the centre than the point it is placed at
         arm.object().SetLocalEuler({0, 0, turn});

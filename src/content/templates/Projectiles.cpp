@@ -14,7 +14,9 @@
 namespace dusk {
 namespace {
 
-void AddModel(Object& object, const std::string& name) { Model::Load("models/weapons/" + name + ".glb").Instantiate(object); }
+void AddModel(Object& object, const std::string& name) {
+    Model::Load("models/weapons/" + name + ".glb").Instantiate(object);
+}
 
 Explosion& BuildExplosive(Object& explosive, const std::string& model, const std::string& sound) {
     AddModel(explosive, model);

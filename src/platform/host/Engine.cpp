@@ -10,8 +10,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Scenes.h"
-#include "platform/ui/Ui.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Ui.h"
 
 namespace dusk {
 

@@ -42,7 +42,8 @@ void Adverts::Forget(const AdvertListener& listener) {
 void Adverts::Load(const std::string& placement) {
     placements.insert(placement);
     Tell([=](AdvertListener& listener) {
-        isSoldOut ? listener.OnAdFailedToLoad(placement, "NO_FILL", "There is no advert") : listener.OnAdLoaded(placement);
+        isSoldOut ? listener.OnAdFailedToLoad(placement, "NO_FILL", "There is no advert")
+                  : listener.OnAdLoaded(placement);
     });
 }
 

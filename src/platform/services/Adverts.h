@@ -15,7 +15,8 @@ public:
     virtual void OnInitializationFailed(const std::string& error, const std::string& message) = 0;
 
     virtual void OnAdLoaded(const std::string& placement) = 0;
-    virtual void OnAdFailedToLoad(const std::string& placement, const std::string& error, const std::string& message) = 0;
+    virtual void OnAdFailedToLoad(const std::string& placement, const std::string& error,
+                                  const std::string& message) = 0;
 
     virtual void OnShowFailure(const std::string& placement, const std::string& error, const std::string& message) = 0;
     virtual void OnShowStart(const std::string& placement) = 0;

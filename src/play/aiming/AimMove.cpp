@@ -14,7 +14,9 @@
 
 namespace dusk {
 
-Vec2 AimMove::position() { return AimPointer::selecedAimPointer ? AimPointer::selecedAimPointer->ScreenPosition() : Vec2(0); }
+Vec2 AimMove::position() {
+    return AimPointer::selecedAimPointer ? AimPointer::selecedAimPointer->ScreenPosition() : Vec2(0);
+}
 
 // Not on waking: the player has not been placed by then.
 void AimMove::Start() {

@@ -16,8 +16,8 @@ public:
     static inline Ref<AimMove> instance;
     static inline int m_currAimAngleIdx = 0;
 
-    Ref<Object> m_playerSub;             // the view holder
-    std::vector<float> m_aimAngles;      // yaw presets, degrees; the first is always straight ahead
+    Ref<Object> m_playerSub;              // the view holder
+    std::vector<float> m_aimAngles;       // yaw presets, degrees; the first is always straight ahead
     float MinimumX = -90, MaximumX = 90;  // pitch
     float MinimumY = -90, MaximumY = 90;  // yaw, from m_baseAngle
     bool clampVerticalRotation = true;

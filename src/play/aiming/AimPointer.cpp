@@ -16,7 +16,8 @@ void AimPointer::Wake() {
 
 void AimPointer::SetAimPointer(int type) {
     selecedAimPointer = instance->aimPointers.at(type);
-    for (const Ref<Widget>& crosshair : instance->aimPointers) crosshair->object().SetActive(crosshair == selecedAimPointer);
+    for (const Ref<Widget>& crosshair : instance->aimPointers)
+        crosshair->object().SetActive(crosshair == selecedAimPointer);
 }
 
 void AimPointer::ExpendAim(float range) {

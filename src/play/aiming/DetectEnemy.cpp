@@ -74,7 +74,8 @@ void DetectEnemy::MarkEnemies() {
 // The nearest free degree, so that arrows in one direction fan out a little.
 int DetectEnemy::TakeAngle(int wanted) {
     for (const int offset : {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6}) {
-        if (std::ranges::find(m_angles, wanted + offset) == m_angles.end()) return m_angles.emplace_back(wanted + offset);
+        if (std::ranges::find(m_angles, wanted + offset) == m_angles.end())
+            return m_angles.emplace_back(wanted + offset);
     }
     return m_angles.emplace_back(wanted);
 }

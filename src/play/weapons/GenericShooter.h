@@ -17,8 +17,8 @@ class LineView;
 class Particles;
 class WeaponInfo;
 
-// All that is seen and heard of a gun. The GunEffect on the same object decides which of these steps a shot and a reload
-// are made of. A squad member's gun has no animation, casings or recoil.
+// All that is seen and heard of a gun. The GunEffect on the same object decides which of these steps a shot and a
+// reload are made of. A squad member's gun has no animation, casings or recoil.
 class GenericShooter : public Component {
 public:
     // The spent casings. It grows only when the oldest is still flying.

@@ -36,7 +36,8 @@ void MinigunEffect::Frame() {
     }
     isShoot ? SpinUp() : SpinDown();
     servoAudioSource->pitch = wantedpitch;
-    barrels->SetLocalRotation(barrels->localRotation() * FromEuler(barrelrotatedirection * Time::Delta() * wantedspeed));
+    barrels->SetLocalRotation(barrels->localRotation() *
+                              FromEuler(barrelrotatedirection * Time::Delta() * wantedspeed));
 }
 
 void MinigunEffect::SpinUp() {

@@ -17,7 +17,8 @@ class WeaponShooting : public Component {
 public:
     static constexpr int kPlayer = 0;
     static constexpr int kSquadMember = 1;
-    static constexpr LayerMask m_layermask = MaskOf({Layer::Structure, Layer::Floor, Layer::EnemyHead, Layer::EnemyBody});
+    static constexpr LayerMask m_layermask =
+        MaskOf({Layer::Structure, Layer::Floor, Layer::EnemyHead, Layer::EnemyBody});
     static inline const Vec3 m_angularVelocity{10.9f, 0, 20.3f};  // of a thrown bomb, radians a second
 
     int m_soldierKind = kPlayer;

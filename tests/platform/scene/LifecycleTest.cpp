@@ -38,7 +38,8 @@ private:
     }
 };
 
-Probe& AddProbe(Object& parent, const std::string& name, std::string actsIn = "", std::function<void(Probe&)> act = {}) {
+Probe& AddProbe(Object& parent, const std::string& name, std::string actsIn = "",
+                std::function<void(Probe&)> act = {}) {
     Probe& probe = parent.AddChild(name).Add<Probe>();
     probe.actsIn = std::move(actsIn);
     probe.act = std::move(act);
@@ -58,8 +59,8 @@ TEST_F(LifecycleTest, ATreeWakesWholeInDeclaredOrderAndHiddenObjectsWait) {
     EXPECT_THAT(TakeCalls(), ElementsAre("widget.Wake", "manager.Wake", "plain.Wake", "widget.Enable", "manager.Enable",
                                          "plain.Enable"));
     host.Step();
-    EXPECT_THAT(TakeCalls(), ElementsAre("widget.Start", "manager.Start", "plain.Start", "widget.Frame", "manager.Frame",
-                                         "plain.Frame"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("widget.Start", "manager.Start", "plain.Start", "widget.Frame",
+                                         "manager.Frame", "plain.Frame"));
     tree.Child("hidden").SetActive(true);
     EXPECT_THAT(TakeCalls(), ElementsAre("hidden.Wake", "hidden.Enable"));
 }
@@ -77,8 +78,8 @@ TEST_F(LifecycleTest, AnObjectMayHideOrDestroyItselfInAnyOfItsCalls) {
         EXPECT_EQ(TakeCalls(), expected) << "hidden in " << call;
     }
     for (const std::string call : {"Wake", "Enable", "Start", "Frame", "Disable", "Destroy"}) {
-        const Ref<Object> tree =
-            Build([&](Object& root) { AddProbe(root, "a", call, [](Probe& self) { self.object().Root().Destroy(); }); });
+        const Ref<Object> tree = Build(
+            [&](Object& root) { AddProbe(root, "a", call, [](Probe& self) { self.object().Root().Destroy(); }); });
         if (call.starts_with('D')) tree->Child("a").Destroy();
         host.Step();
         EXPECT_FALSE(tree) << "destroyed in " << call;

@@ -24,7 +24,8 @@ class ServicesTest : public EngineTest {
 protected:
     HttpResponse Fetch(const std::string& url, const FormFields& fields = {}, const std::string& caFile = "") {
         std::vector<HttpResponse> answers;
-        Http::Send(url, fields, [&](const HttpResponse& response) { answers.push_back(response); }, caFile);
+        Http::Send(
+            url, fields, [&](const HttpResponse& response) { answers.push_back(response); }, caFile);
         EXPECT_TRUE(answers.empty());
         host.RunUntil([&] { return !answers.empty(); });
         host.Run(0.1f);
@@ -39,8 +40,8 @@ TEST_F(ServicesTest, HttpAnswersOnceWhateverHappens) {
     EXPECT_EQ(Fetch(server.Url("/"), {{"a", "1+1 & 한"}, {"b", ""}}).body, "POST 1+1 & 한");
 
     const std::string closedPort = LoopbackServer(Echo).Url("/");
-    for (const std::string& url : {server.Url("/missing"), server.Url("/huge"), closedPort, std::string(),
-                                   std::string("file:///etc/passwd")}) {
+    for (const std::string& url :
+         {server.Url("/missing"), server.Url("/huge"), closedPort, std::string(), std::string("file:///etc/passwd")}) {
         EXPECT_NE(Fetch(url).error, "") << url;
     }
 }

@@ -62,7 +62,8 @@ TEST_F(ToolkitTest, TheCanvasGrowsAlongTheLongerSide) {
     for (const auto& [width, height, scale] : screens) {
         Screen::width = width;
         Screen::height = height;
-        ExpectRect(corner.ScreenRect(), {float(width) - 110 * scale, float(height) - 60 * scale, 100 * scale, 50 * scale});
+        ExpectRect(corner.ScreenRect(),
+                   {float(width) - 110 * scale, float(height) - 60 * scale, 100 * scale, 50 * scale});
     }
 }
 
@@ -170,14 +171,10 @@ TEST(TextLayoutTest, WrapsThenShrinksThenOverflows) {
         int lines;
         bool shrinks, overflows;
     } cases[] = {
-        {"Hold the line", {200, 24}, 1, false, false},
-        {"Hold the line", {80, 50}, 2, false, false},
-        {"Hold the line", {90, 24}, 1, true, false},
-        {"골드가 부족합니다.\n\n구입", {200, 80}, 3, false, false},
-        {"Unbreakable", {80, 100}, 1, true, false},
-        {"Unbreakable", {40, 100}, 2, true, false},
-        {"Hold the line", {40, 14}, 2, true, true},
-        {"", {0, 20}, 1, false, false},
+        {"Hold the line", {200, 24}, 1, false, false}, {"Hold the line", {80, 50}, 2, false, false},
+        {"Hold the line", {90, 24}, 1, true, false},   {"골드가 부족합니다.\n\n구입", {200, 80}, 3, false, false},
+        {"Unbreakable", {80, 100}, 1, true, false},    {"Unbreakable", {40, 100}, 2, true, false},
+        {"Hold the line", {40, 14}, 2, true, true},    {"", {0, 20}, 1, false, false},
     };
     for (const auto& [text, box, lines, shrinks, overflows] : cases) {
         const TextLayout layout = LayOutText(text, style, box);
@@ -186,7 +183,11 @@ TEST(TextLayoutTest, WrapsThenShrinksThenOverflows) {
             << text << " in " << box.x << " x " << box.y;
     }
     EXPECT_TRUE(LayOutText("\U0001F9DF", style, {100, 100}).lacksGlyph);
-    EXPECT_EQ(LayOutText("a\xEA\xB3" "b\xFF", style, {100, 100}).letters.size(), 4u);
+    EXPECT_EQ(LayOutText("a\xEA\xB3"
+                         "b\xFF",
+                         style, {100, 100})
+                  .letters.size(),
+              4u);
 }
 
 class Marker : public Component {
