@@ -209,6 +209,27 @@ TEST_F(Campaign, APhaseOnAnUnknownMapIsAClearError) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Moon1_a_night")));
 }
 
+// Each type but the last listed takes its share of the power in whole enemies; the last takes what is left.
+TEST(EnemyMix, RatiosBecomeCountsByPower) {
+    const struct {
+        bool isGiantExcluded, isDogExcluded;
+        const char* counts;
+    } cases[] = {
+        {false, false, "small:31, big:10, giant:0, fast:11, dog:10"},
+        {true, false, "small:23, big:12, giant:0, fast:11, dog:10"},
+        {true, true, "small:33, big:12, giant:0, fast:11, dog:0"},
+    };
+    for (const auto& expected : cases) {
+        EnemyTypes1 mix;
+        mix.m_giant.m_isExclude = expected.isGiantExcluded;
+        mix.m_dog.m_isExclude = expected.isDogExcluded;
+        mix.SetRatio(0.5f, 0.4f, 0.1f, 0.2f, 0.1f, 0);
+        EXPECT_FLOAT_EQ(mix.m_small.m_ratio, 0.2f);
+        mix.SetEnemysByRatio(100);
+        EXPECT_EQ(mix.ToStringItems(), expected.counts);
+    }
+}
+
 TEST(EnemyDealing, DogsGoRoundFromTheLastTargetAndAreDroppedWhereNoneIsAllowed) {
     EnemyTypes1 source;
     source.SetCounts(0, 0, 0, 0, 3, 0);
