@@ -111,11 +111,12 @@ Routine RevolverEffect::ReloadEffect(int currAmmo, int storeAmmo, float time) {
 void ShotgunEffect2::ShootEffect(int currAmmo, Vec3) {
     Fire();
     pump_.Stop();
-    if (gun->m_isAni && currAmmo > 0) pump_ = StartRoutine(Pump());
+    if (currAmmo > 0) pump_ = StartRoutine(Pump());
 }
 
+// A squad member's pump is only heard, straight after the shot.
 Routine ShotgunEffect2::Pump() {
-    co_await Seconds(gun->fireAnim->length);
+    if (gun->m_isAni) co_await Seconds(gun->fireAnim->length);
     gun->PlaySound(pumpSound, gun->fireAnimSpeed);
     gun->Animate(pumpAnim, gun->fireAnimSpeed);
     gun->Ejectshell(gun->shellejectdelay, *gun->shellPos);

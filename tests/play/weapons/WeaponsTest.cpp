@@ -129,6 +129,30 @@ TEST_F(Weapons, TheBeltShowsTheLastRoundsAndTheDrumLoadsWhatTheReserveAllows) {
     EXPECT_EQ(Magazine(), 6);
 }
 
+TEST_F(Weapons, AShotgunPumpsOnlyWhileRoundsAreLeftAndASquadMembersIsHeard) {
+    Arm("arms@shotgun2");
+    const ShotgunEffect2& shotgun = Presentation<ShotgunEffect2>();
+    const SoundSource& sound = *Gun().genericShooter->myAudioSource;
+    const auto casingShown = [] { return CountShown(Scenes::Find("Shells")->children()) > 0; };
+    Magazine() = 2;
+    Reserve() = 0;
+    FireOnce(0);
+    EXPECT_TRUE(host.RunUntil(casingShown, 2));
+    EXPECT_EQ(sound.clip, shotgun.pumpSound);
+    host.Run(3);
+
+    FireOnce(0);
+    EXPECT_FALSE(host.RunUntil([&] { return casingShown() || sound.isPlaying(); }, 2)) << "the last shot";
+
+    // A squad member's gun has no clips to wait for, and throws no casings.
+    Object& squadGun = Templates::Load("Prefabs/Weapons/arms@shotgun2")->Instantiate();
+    GenericShooter& squadShooter = squadGun.Require<GenericShooter>();
+    squadShooter.Init(WeaponShooting::kSquadMember, squadGun.GetInChildren<WeaponInfo>());
+    squadShooter.ShootEffects(3, kForward);
+    host.Run(0.1f);
+    EXPECT_EQ(squadShooter.myAudioSource->clip, shotgun.pumpSound);
+}
+
 TEST_F(Weapons, ARocketGainsNoSpeedInAPauseAndComesBackToItsPool) {
     Arm("arms@rpg");
     FireOnce(0.03f);
