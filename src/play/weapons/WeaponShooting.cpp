@@ -53,10 +53,11 @@ void WeaponShooting::Init(std::vector<EquipedWeapons::ItemPtr> equipedWeapons, i
     }
     m_guns.resize(m_equipedWeapons.size());
     LoadGun();
-    if (!isPlayer()) return;
-
-    LoadBomb(PersistentData::ownedBombCount);
-    ShowMobileUI::SetRemainBomb(m_bombRemain);
+    if (isPlayer()) {
+        LoadBomb(PersistentData::ownedBombCount);
+        ShowMobileUI::SetRemainBomb(m_bombRemain);
+    }
+    // The counter always shows the player's gun, whoever fired; before he has one it stays as it is.
     for (Event<>* event : {&onSwitchWeapon, &onShoot, &onReload}) event->Add([] { ShowMobileUI::SetBullet(); });
     onThrowBomb.Add({this, [this] { ShowMobileUI::SetRemainBomb(m_bombRemain); }});
 }
@@ -88,10 +89,12 @@ void WeaponShooting::LoadGun() {
 
     m_shootMultiple = 0;
     m_damage = m_wInfo->damagePerShot() / m_wInfo->m_projectileCount;
-    if (!isPlayer()) return;
-    ShowMobileUI::SetSelectedWeapon(m_wInfo->m_ImageWhite, m_wInfo->m_lable);
-    ShowMobileUI::SetBullet(magazine(), reserve());
-    AimPointer::SetAimPointer(m_wInfo->m_aimPointType);
+    if (isPlayer()) {
+        ShowMobileUI::SetSelectedWeapon(m_wInfo->m_ImageWhite, m_wInfo->m_lable);
+        ShowMobileUI::SetBullet(magazine(), reserve());
+        AimPointer::SetAimPointer(m_wInfo->m_aimPointType);
+    }
+    ShowMobileUI::SetBullet();
 }
 
 void WeaponShooting::LoadBomb(int bombCount) {
