@@ -128,7 +128,7 @@ Routine GenericShooter::HideFor(Ref<Object> part, float seconds) {
 void GenericShooter::Rest() {
     if (!effect_) return;
     StopRoutines();
-    StopEffects();
+    effect_->Rest();
     m_isReloading = false;
     if (shownFlame_) shownFlame_->SetActive(false);
     if (clipShell) clipShell->SetActive(true);

@@ -11,6 +11,8 @@ public:
     // currAmmo is what is left after the shot.
     virtual void ShootEffect(int currAmmo, Vec3 direction);
     virtual void StopEffect() {}
+    // A shot or reload was cut short: whatever it had brought out is put away.
+    virtual void Rest() { StopEffect(); }
     virtual Routine ReloadEffect(int currAmmo, int storeAmmo, float time);
     virtual bool KicksCamera() const { return true; }
     virtual const Object& FiredMuzzle() const { return *gun->m_muzzle; }

@@ -70,6 +70,10 @@ public:
     Ref<Object> handshell;
 
     void Wake() override { handshell->SetActive(false); }
+    void Rest() override {
+        GunEffect::Rest();
+        if (handshell) handshell->SetActive(false);
+    }
     void ShootEffect(int currAmmo, Vec3 direction) override;
     Routine ReloadEffect(int currAmmo, int storeAmmo, float time) override;
 

@@ -144,6 +144,14 @@ TEST_F(Weapons, AShotgunPumpsOnlyWhileRoundsAreLeftAndASquadMembersIsHeard) {
     FireOnce(0);
     EXPECT_FALSE(host.RunUntil([&] { return casingShown() || sound.isPlaying(); }, 2)) << "the last shot";
 
+    // The end of the play can come with a shell in the hand.
+    Reserve() = 6;
+    Do("tap BtnReload");
+    ASSERT_TRUE(host.RunUntil([&] { return shotgun.handshell->activeSelf(); }, 3));
+    Gun().CeaseFire();
+    EXPECT_FALSE(shotgun.handshell->activeSelf());
+    EXPECT_FALSE(Gun().isReloading());
+
     // A squad member's gun has no clips to wait for, and throws no casings.
     Object& squadGun = Templates::Load("Prefabs/Weapons/arms@shotgun2")->Instantiate();
     GenericShooter& squadShooter = squadGun.Require<GenericShooter>();
