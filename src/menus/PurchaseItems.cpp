@@ -82,8 +82,10 @@ void PurchaseItems::SetData() {
     isSet = true;
 }
 
-void PurchaseItems::AddMoney(int value) { totalList.push_back(moneys.emplace_back(kMoney, value)); }
+void PurchaseItems::AddMoney(int value) {
+    totalList.push_back(moneys.emplace_back(Item{.kind = kMoney, .value = value}));
+}
 
-void PurchaseItems::AddGold(int value) { totalList.push_back(golds.emplace_back(kGold, value)); }
+void PurchaseItems::AddGold(int value) { totalList.push_back(golds.emplace_back(Item{.kind = kGold, .value = value})); }
 
 }  // namespace dusk
