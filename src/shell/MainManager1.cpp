@@ -70,7 +70,8 @@ void MainManager1::ProcError(const std::exception& ex) {
     Log::Info(std::string("start-up failed: ") + ex.what());
 
     PopupUI1& popup = MessageManager::popup1();
-    popup.m_notClose = true;  // there is nothing behind it to go back to
+    popup.m_notClose = true;            // there is nothing behind it to go back to
+    ShowPart(popup.m_btnCross, false);  // so it offers no close that does nothing
     popup.ShowPopup(ex.what(), "button_exit_game1", "", [](PopupUI1::ResultEnum result) {
         if (result != PopupUI1::ResultEnum::confirm) return;
         Process::Quit();  // first, since the failure may have been a save

@@ -44,7 +44,9 @@ TEST(StartUp, DamagedPreferencesShowTheExitPopupAndNoFileChanges) {
         Files::Write(data / "preferences.json", damaged);
         const auto before = FilesIn(data.path());
         DriveProcess game(data.path());
-        game.Do("until text 'Wrong Saved Data! Remove Saved data.'\nkey Escape\ntap 'Exit Game'");
+        game.Do("until text 'Wrong Saved Data! Remove Saved data.'\nkey Escape");
+        EXPECT_EQ(game.Try("tap BtnCross")["ok"], false) << "the only way on is to quit";
+        game.Do("tap 'Exit Game'");
         EXPECT_TRUE(game.Try("state").is_null()) << "it has quit";
         EXPECT_EQ(FilesIn(data.path()), before);
     }
