@@ -43,6 +43,15 @@ TEST_F(DailyReward, AStreakOfAnotherVersionFinishesOnTheOlderTable) {
     }
 }
 
+TEST_F(DailyReward, BackLeavesTheOfferOpenAndReachesNothingBehindIt) {
+    PassTime(24);
+    Do("menu\nkey Escape\nwait 1");
+    EXPECT_EQ(Do("state")["dailyReward"], true);
+    EXPECT_TRUE(Refuses("until text 'Exit Game?' 1")) << "Back reached the main screen behind the offer";
+    Do("tap Confirm");
+    EXPECT_EQ(DailyReward1::m_consecutiveConnect, 2);
+}
+
 TEST_F(DailyReward, APopupLeftOpenDoesNotOutliveItsScene) {
     PassTime(24);
     Do("menu");

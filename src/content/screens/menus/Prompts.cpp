@@ -7,6 +7,7 @@
 #include "menus/LevelUpUI.h"
 #include "menus/NoticeRate.h"
 #include "menus/UIManager.h"
+#include "platform/input/BackHandler.h"
 
 namespace dusk {
 namespace {
@@ -48,11 +49,12 @@ constexpr DailyTable kDailyTable{{
     {Kind::gold, 60, "icons/pack_gold_6"},
 }};
 
-// A dialog that only its own buttons close.
+// A dialog that only its own buttons close. While it shows, Back does nothing, rather than reach the screen behind.
 Dialog AddPrompt(const MenuFrame& frame, std::string name, Vec2 size, std::string titleKey) {
     const Dialog dialog = AddDialog(frame.prompts, std::move(name), size, std::move(titleKey));
     dialog.root.SetActive(false);
     dialog.cross.object().SetActive(false);
+    dialog.root.Add<BackHandler>(BackHandler::Level::panel, nullptr);
     return dialog;
 }
 
