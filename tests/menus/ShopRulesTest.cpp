@@ -59,6 +59,12 @@ TEST_F(ShopRules, WhatIsLockedOwnedOrNotSelectedIsRefused) {
     Do("tap Upgrade");
     EXPECT_TRUE(WasRefused());
 
+    Do("tap Items");
+    auto& items = Find<ShopItemsUI1>();
+    items.m_gripSlide1->UnSelectItem(items.m_selectedSlideIndex);
+    Do("tap Buy");
+    EXPECT_TRUE(WasRefused());
+
     Do("tap Equipment");
     Find<EquipmentUI>().m_gripSlide1->UnSelectItem(0);
     for (const char* taps : {"tap BtnEquip2", "tap Squads\ntap Equip"}) {
