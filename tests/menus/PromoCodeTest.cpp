@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <mutex>
+#include <thread>
 
 #include "data/saves/Cryption1.h"
 #include "data/saves/Functions1.h"
@@ -171,6 +172,25 @@ TEST_F(PromoCode, ThePanelOpensOnlyOnTheWordOfATrustedServer) {
         EXPECT_THAT(TakeNotice(), testing::StartsWith(kError)) << missing;
     }
     EXPECT_FALSE(IsOpen<SendDataUI1>());
+}
+
+TEST_F(PromoCode, OnlyTheFifthTapOfAQuickSeriesKnocks) {
+    const auto tap = [&](int times) {
+        for (int time = 0; time < times; ++time) Do("tap TxtGPGS");
+    };
+    AnswerWith(R"({"r1": "2"})");
+    Do("tap BtnOption");
+    tap(4);
+    Do("wait 1.05");  // the pause begins a new series
+    tap(4);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Do("wait 0.1");
+    EXPECT_TRUE(Requests().empty());
+
+    tap(2);  // the fifth of this series, and the first of the next
+    driver.Await("the request", [&] { return Requests().size() == 1; });
+    tap(4);
+    driver.Await("the next request", [&] { return Requests().size() == 2; });
 }
 
 TEST(Scrambler, ShiftsEveryCharacterAndThoseAtTheSeedsFurther) {
