@@ -58,6 +58,21 @@ TEST_F(MainMenu, RankingAsksForASignInFirst) {
     EXPECT_EQ(GameServices::Board(MainManager1::boardID_HighScore1).at(0).score, 4200);
 }
 
+TEST_F(MainMenu, ASignedInPlayerReportsWhatIsAboveZeroAtEachVisit) {
+    const auto best = [](const std::string& board) {
+        const auto entries = GameServices::Board(board);
+        return entries.empty() ? 0 : entries.at(0).score;
+    };
+    Do("set score 0\nset endlessBestWave1 7\nset endlessBestScore2 900\nset login1 1\nmenu\nwait 1");
+    EXPECT_EQ(best(MainManager1::boardID_HighWaveEndless), 7);
+    EXPECT_EQ(best(MainManager1::boardID_HighScore1), 0);
+    EXPECT_EQ(best(MainManager1::boardID_HighScoreEndless2), 0) << "the airport's boards are reported by its runs";
+
+    MainManager1::boardID_HighScore1.clear();
+    Do("set endlessBestWave1 9\nmenu\nwait 1");
+    EXPECT_EQ(best(MainManager1::boardID_HighWaveEndless), 7) << "a game without a score board reports nothing";
+}
+
 TEST_F(MainMenu, RemoteSettingsReplaceTheDefaults) {
     const LoopbackServer server([](const auto&) {
         return LoopbackServer::Response{R"({"share_text_eng1": "One<enter>Two", "reward_ad_caps": "7",
