@@ -103,6 +103,8 @@ void AddInterface(Object& root) {
 
 void BuildPlayScene(Object& root, const std::string& sceneName) {
     const BuiltMap map = BuildMap(root, sceneName);
+    // Point1 too: a member stands there when a phase puts the player elsewhere.
+    map.sceneInfo.Child("SoldierPoints/Point1").Add<SoldierPoint>();
     for (Object* point : map.squadPoints) point->Add<SoldierPoint>();
     root.AddChild("Quality").Add<SceneQuality1>().m_highObjects.m_objects = {map.decoration};
 

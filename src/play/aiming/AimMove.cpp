@@ -43,7 +43,8 @@ void AimMove::KeepUsefulPresets() {
             const float angle = entry.second->m_firstPoint.angleFromPlayer(object().position(), object().forward());
             return GamePlayManager::m_isEndless || std::abs(preset - angle) < 20;
         };
-        if (std::ranges::any_of(GamePlayManager::m_wayPointsList, isFaced)) m_aimAngleList.push_back(preset);
+        const bool isKept = std::ranges::find(m_aimAngleList, preset) != m_aimAngleList.end();
+        if (!isKept && std::ranges::any_of(GamePlayManager::m_wayPointsList, isFaced)) m_aimAngleList.push_back(preset);
     }
     std::ranges::sort(m_aimAngleList);
 }

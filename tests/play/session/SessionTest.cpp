@@ -1,3 +1,4 @@
+#include "data/catalogue/SoldierInfo.h"
 #include "support/PlayTest.h"
 
 namespace dusk {
@@ -13,6 +14,30 @@ TEST_F(Session, ArmourTakesWholeHitsUntilItIsGone) {
     EXPECT_EQ(Play()["health"], 100);
     Hit(20);
     EXPECT_EQ(Play()["health"], 80);
+}
+
+// The map has Point1 and four posts after it, Point2 to Point5.
+TEST_F(Session, TheSquadTakesThePointsInTurnPassingOverThePlayers) {
+    const auto holds = [](int number) {
+        const Object& point = GamePlayManager::m_DefensePoint->parent()->Child("Point" + std::to_string(number));
+        return point.activeSelf() ? point.GetInChildren<SoldierInfo>() ? "member" : "empty" : "off";
+    };
+    Do("recruit Rebel1\nrecruit Rebel2");
+    FirstWeek(kEliminationDay).m_playerPoint = "Point2";
+    Start(kEliminationDay);
+    EXPECT_EQ(GamePlayManager::m_playerPoint->name, "Point2");
+    EXPECT_EQ(GamePlayManager::m_player->position(), GamePlayManager::m_playerPoint->position() + kUp * 1.5f);
+    const std::vector<std::string> twoAroundThePlayer{holds(1), holds(2), holds(3), holds(4), holds(5)};
+    EXPECT_EQ(twoAroundThePlayer, (std::vector<std::string>{"member", "empty", "member", "off", "off"}));
+    Quit();
+    LeaveResult();
+
+    for (const char* key : {"Soldier1_1", "Soldier2_1", "Soldier1_2", "Soldier2_2"}) Do(std::string("recruit ") + key);
+    FirstWeek(kEliminationDay).m_playerPoint = "";
+    Start(kEliminationDay);
+    EXPECT_EQ(GamePlayManager::m_playerPoint->name, "Point1");
+    EXPECT_EQ(GamePlayManager::m_soldiers.size(), 4) << "there is no post for the others";
+    for (int number = 2; number <= 5; ++number) EXPECT_STREQ(holds(number), "member") << number;
 }
 
 TEST_F(Session, AWinCannotBePausedEndedOrPaidAgain) {
