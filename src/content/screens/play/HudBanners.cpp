@@ -88,7 +88,7 @@ void AddEndlessScore(Object& canvas, PlayUIManager& manager) {
     panel.m_txtGold =
         AddLabel(*panel.m_imgGold, "TxtGold", At(kMidLeft, {50, 0}, {100, 44}), "", golden.Sized(38).Left());
     panel.m_waveSaved =
-        AddText(bonus, "TxtWaveSaved", AlongBottom(34, -84), "label_waveSaved", kStrong.Outlined()).object();
+        AddText(bonus, "TxtWaveSaved", AlongTop(34, -44), "label_waveSaved", kStrong.Outlined()).object();
 }
 
 void AddCentreBanner(Object& canvas, PlayUIManager& manager) {
