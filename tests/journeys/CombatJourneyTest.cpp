@@ -111,7 +111,16 @@ TEST_F(Combat, ASurvivalPhaseEndsInOneAirStrike) {
     ASSERT_GT(alive, 0);
 
     Do("wait 0.8");
-    EXPECT_EQ(std::ranges::count(Scenes::CurrentRoot().children(), "Explosion", &Object::name), 14);
+    const Object& post = *GamePlayManager::m_playerPoint;
+    int explosions = 0;
+    for (const Object* blast : Scenes::CurrentRoot().children()) {
+        if (blast->name != "Explosion") continue;
+        ++explosions;
+        const Vec3 away = blast->position() - post.position();
+        EXPECT_TRUE(glm::length(away) >= 7 && glm::length(away) <= 20) << glm::length(away);
+        EXPECT_LE(AngleBetween(away, post.forward()), 143);
+    }
+    EXPECT_EQ(explosions, 14);
     EXPECT_EQ(Play()["alive"], 0);
     Do("until text 'Mission Complete'");
     LeaveResult();

@@ -1,3 +1,4 @@
+#include "platform/core/Strings.h"
 #include "play/session/Rewards.h"
 #include "support/PlayTest.h"
 
@@ -34,19 +35,27 @@ protected:
         bool operator==(const Gain&) const = default;
     };
 
-    // Plays the first day with a made-up tally.
-    Gain GainOf(const std::function<void()>& end) {
-        Start(kEliminationDay);
-        const Gain before{PersistentData::score, PersistentData::money, PersistentData::gold};
+    static Gain Held() { return {PersistentData::score, PersistentData::money, PersistentData::gold}; }
+    static Gain Since(const Gain& before) {
+        const Gain now = Held();
+        return {now.score - before.score, now.money - before.money, now.gold - before.gold};
+    }
+    static void Tally() {
         PlayPoints1& points = GamePlayManager::phasePoints;
         points.KillEnemy(100, 200);
         points.AddHeadShotPoint(20, 30);
-        points.m_comboCash = 7;
-        points.m_comboGold = 1;
+    }
+
+    // Plays the first day with a made-up tally.
+    Gain GainOf(const std::function<void()>& end) {
+        Start(kEliminationDay);
+        const Gain before = Held();
+        Tally();
+        GamePlayManager::phasePoints.m_comboCash = 7;
+        GamePlayManager::phasePoints.m_comboGold = 1;
         end();
         LeaveResult();
-        return {PersistentData::score - before.score, PersistentData::money - before.money,
-                PersistentData::gold - before.gold};
+        return Since(before);
     }
 };
 
@@ -87,6 +96,34 @@ TEST_F(Earnings, OnlyAFinishedAdvertMultipliesAFirstWin) {
         AwaitResult();
         EXPECT_FALSE(Result().m_btnWatchingAD->object().activeSelf());
     });
+}
+
+TEST_F(Earnings, AnEndlessWaveIsPaidWhenClearedAndOnlyANewBestWaveEarnsGold) {
+    Do("set endlessBestWave1 1\nstart city 1\nwait 0.2");
+    const auto clear = [] {
+        const Gain before = Held();
+        Tally();
+        Win();
+        return Since(before);
+    };
+    EXPECT_EQ(clear(), (Gain{36, 200, 0})) << "wave 1 was reached before";
+    Do("wait 4.2");
+    EXPECT_EQ(clear(), (Gain{120, 230, EndlessRewardGold(2)}));
+    const int score = waveClearBonus(1) + waveClearBonus(2);
+    EXPECT_EQ(GamePlayManager::totalPoints.m_endlessScore1, score);
+    EXPECT_EQ(std::tie(PersistentData::endlessBestWave1, PersistentData::endlessBestWaveScore1,
+                       PersistentData::endlessBestScore1),
+              std::tuple(2, score, score));
+
+    Do("wait 4.2");
+    const Gain before = Held();
+    Quit();
+    AwaitResult();
+    EXPECT_TRUE(Shows("Wave 3"));
+    EXPECT_TRUE(Result().m_score->object().activeSelf());
+    EXPECT_TRUE(Shows(FormatAmount(score)));
+    LeaveResult();
+    EXPECT_EQ(Since(before), (Gain{0, 0, 0})) << "a wave quit at once earns nothing";
 }
 
 }  // namespace

@@ -51,6 +51,19 @@ TEST_F(GuidedPlay, LetsAPlayerWithoutMoneyGoOn) {
     AwaitHint("Touch here to switch guns", 9);
 }
 
+TEST_F(GuidedPlay, AsksForTheBombOnlyOfAPlayerWithFourOrMore) {
+    Do("set ownedBombCount 3");
+    StartTutorial();
+    AimAndFire();
+    Do("tap BtnAddAmmo\nwait 1\ntap BtnBuy\nwait 1\ntap BtnClose");
+    AwaitHint("Touch here to switch guns", 9);
+    Do("tap BtnSwitchWeapon\nwait 31");
+    EXPECT_FALSE(IsHintShown());
+
+    Do("set ownedBombCount 4");
+    AwaitHint("Touch here to throw a grenade", 16);
+}
+
 TEST_F(GuidedPlay, TheBonusHintMakesWayForTheOfferAndTheResult) {
     Do("set gold 10");
     Start(kFirstBonus);
@@ -60,9 +73,13 @@ TEST_F(GuidedPlay, TheBonusHintMakesWayForTheOfferAndTheResult) {
     AwaitHint("Touch here to switch guns", 2);
 
     Hit(2'000'000);
-    Do("wait 0.1\ntap BtnBuy\nwait 0.1");
+    Do("wait 0.1");
+    EXPECT_FALSE(IsHintShown()) << "over the continue offer";
+    Do("tap BtnBuy\nwait 0.1");
     EXPECT_TRUE(IsHintShown());
     Win();
+    AwaitResult();
+    EXPECT_FALSE(IsHintShown()) << "over the result";
     LeaveResult();
 }
 
