@@ -1,5 +1,6 @@
 #include "data/text/LanguageData1.h"
 #include "platform/core/Device.h"
+#include "platform/ui/Picture.h"
 #include "play/hud/EnemyUI.h"
 #include "play/hud/MobileInputUI.h"
 #include "play/hud/ShowMobileUI.h"
@@ -79,6 +80,27 @@ TEST_F(Hud, PanelsSellOnlyWhatThePlayerCanPayFor) {
     EXPECT_EQ(PersistentData::ownedBombCount, 1);
     Do("tap BtnBomb\nwait 0.1");
     EXPECT_EQ(PersistentData::ownedBombCount, 0);
+}
+
+TEST_F(Hud, AnEmptyGunPulsesItsAmmunitionUntilMoreIsBought) {
+    ItemManager::ownedWeapons->GetItemByModelKey("arms@smg")->ammo = 0;
+    Start(kEliminationDay);
+    const auto icons = ShowMobileUI::instance->m_hudBullet->GetAllInChildren<Picture>();
+    ASSERT_FALSE(icons.empty());
+    ASSERT_EQ(Play()["magazine"], 0);
+    ASSERT_EQ(Play()["reserve"], 0);
+    Picture& icon = *icons.front();
+    std::set<float> seen;
+    for (int step = 0; step < 60; ++step) {
+        Do("wait 0.01");
+        seen.insert(icon.color.a);
+    }
+    EXPECT_EQ(*seen.begin(), 0);
+    EXPECT_GE(seen.size(), 7) << "every level from none to full";
+    const float full = *seen.rbegin();
+
+    Do("tap BtnAddAmmo\ntap BtnBuy\ntap BtnClose\nwait 0.3");
+    EXPECT_FLOAT_EQ(icon.color.a, full);
 }
 
 TEST_F(Hud, TheClockShowsMinutesAndThenACountdown) {
