@@ -64,6 +64,7 @@ void EndlessPlayUI::SetSuccessAlpha(float alpha) {
     m_txtSuccessScore->color.a = alpha;
     m_imgGold->color.a = alpha;
     m_txtGold->color.a = alpha;
+    m_waveSaved->Require<Label>().color.a = alpha;  // it goes with the score that it speaks of
 }
 
 }  // namespace dusk
