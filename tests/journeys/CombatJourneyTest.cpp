@@ -1,3 +1,6 @@
+#include <fstream>
+#include <iterator>
+
 #include "platform/scene/Scenes.h"
 #include "support/DriveProcess.h"
 #include "support/PlayTest.h"
@@ -65,6 +68,24 @@ TEST(CombatAcrossRestarts, DrawingChangesNothingOfAPlay) {
     const Json unseen = play(false);
     EXPECT_GT(unseen["totalPoints"]["m_endlessScore1"], 0);
     EXPECT_EQ(play(true), unseen);
+}
+
+// The menus' pictures are taken in play without the interface, or without the hands as well.
+TEST(CombatAcrossRestarts, APictureLeavesOutWhatItIsAskedToAndPutsItBack) {
+    const TempDir folder;
+    DriveProcess game(folder.path(), {"--size", "320x180"});
+    EXPECT_FALSE(game.Try("look crowd")["ok"]);
+    game.Do("give arms@smg 0 0\nstart city 12\nwait 2\nlook 30 4\nlook crowd");
+    const auto picture = [&](const std::string& name, const std::string& leftOut) {
+        game.Do("screenshot " + folder / name + " " + leftOut);
+        std::ifstream file(folder / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string whole = picture("whole.png", "");
+    const std::string bare = picture("bare.png", "bare");
+    EXPECT_NE(bare, whole);
+    EXPECT_NE(picture("world.png", "world"), bare);
+    EXPECT_EQ(picture("again.png", ""), whole);
 }
 
 TEST(CombatAcrossRestarts, AnEndlessRunClearsThreeWavesAndKeepsItsBests) {

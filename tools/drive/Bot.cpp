@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kDecisionInterval = 0.2f;  // seconds
 constexpr float kGrenadeDrop = 0.0017f;    // metres, for each square metre of range
+constexpr float kFieldWidth = 56;          // degrees of a picture's width, within its edges
 
 Object& Eye() { return GamePlayManager::m_mainCamera1->object(); }
 
@@ -176,6 +177,42 @@ bool Bot::ConsiderBomb() {
     if (float(healthInBlast) < PowerOf(*Gun().m_equipedWeapon) * 5) return false;
     nextBombAt_ = Time::Now() + 3;
     return TapControl("BtnBomb");
+}
+
+bool Bot::Face(std::optional<float> yaw, float height, float shift, float seconds) {
+    const float base = AimMove::instance->m_baseAngle;
+    if (!yaw) {
+        // The view that holds the most of those in sight, the nearer counting for more.
+        float bestScore = 0;
+        yaw = 0;
+        for (float candidate = AimMove::instance->MinimumY; candidate <= AimMove::instance->MaximumY; candidate += 2) {
+            float score = 0;
+            for (const EnemyHealth* enemy : EnemyManager::m_enemys) {
+                const Vec3 toEnemy = enemy->position() - Eye().position();
+                const bool isInView = std::abs(WrapSigned(YawOf(toEnemy) - base - candidate)) < kFieldWidth / 2;
+                const bool isSeen = !enemy->m_isDead && isInView && !enemy->m_bodyCollider.empty() &&
+                                    CanHit(*enemy->m_bodyCollider[0], 80);
+                if (isSeen) score += 1 / std::max(glm::length(toEnemy), 3.0f);
+            }
+            if (score > bestScore) std::tie(bestScore, *yaw) = std::pair(score, candidate);
+        }
+    }
+    const Vec2 wanted(base + std::clamp(*yaw + shift, AimMove::instance->MinimumY, AimMove::instance->MaximumY),
+                      height);
+    for (float left = seconds; left > 0; left -= HeadlessHost::kFrameTime) {
+        const Vec2 facing = AnglesOf(Eye().forward());
+        const Vec2 miss{WrapSigned(wanted.x - facing.x), wanted.y - facing.y};
+        if (glm::length(miss) < 0.2f) {
+            hands_.LetGo();
+            return true;
+        }
+        const Vec2 turn = glm::clamp(miss * skill_.eagerness, -skill_.topTurnSpeed, skill_.topTurnSpeed);
+        hands_.Drag(turn * HeadlessHost::kFrameTime /
+                    Vec2(AimMove::instance->m_deltaMultiply, AimMove::instance->m_deltaMultiplyY));
+        host_.Step();
+    }
+    hands_.LetGo();
+    return false;
 }
 
 Vec3 Bot::AimPoint() const {

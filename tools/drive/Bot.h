@@ -35,6 +35,9 @@ public:
 
     // The PlayOutcome once the result screen is ready; none if the time is up first.
     std::optional<int> Play(float seconds);
+    // Turns by touches to this yaw from the player's heading and this height in degrees, or toward the middle of the
+    // enemies in front if none is given, and then by the shift. False if it is not there within the time.
+    bool Face(std::optional<float> yaw, float height, float shift, float seconds);
 
 private:
     // Several times a second: everything but aiming and firing.

@@ -6,7 +6,12 @@
 #include "drive/Driver.h"
 #include "platform/core/Calendar.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshView.h"
+#include "platform/render/SpriteView.h"
+#include "platform/scene/ActiveSet.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Canvas.h"
 
 namespace dusk {
 
@@ -40,8 +45,23 @@ void DefineHostCommands(Driver& driver) {
         host.Step();
     });
 
-    driver.Define("screenshot FILE",
-                  [&](const Arguments& arguments, Json&) { host.Screenshot()->SavePng(arguments.Text(0)); });
+    // "bare" leaves out every canvas, and "world" the player's hands and gun too.
+    driver.Define("screenshot FILE [bare|world]", [&](const Arguments& arguments, Json&) {
+        const int leftOut = arguments.size() > 1 ? arguments.Choice(1, {"bare", "world"}) + 1 : 0;
+        std::vector<Component*> hidden;
+        if (leftOut > 0) hidden.assign(ActiveSet<Canvas>::All().begin(), ActiveSet<Canvas>::All().end());
+        if (leftOut > 1 && Camera::Main()) {
+            const Object& eye = Camera::Main()->object();
+            for (Component* part : eye.ComponentsOfTree()) {
+                const bool isSeen = dynamic_cast<MeshView*>(part) || dynamic_cast<SpriteView*>(part);
+                if (isSeen && part->enabled()) hidden.push_back(part);
+            }
+        }
+        for (Component* part : hidden) part->SetEnabled(false);
+        const ImagePtr picture = host.Screenshot();
+        for (Component* part : hidden) part->SetEnabled(true);
+        picture->SavePng(arguments.Text(0));
+    });
 
     driver.Define("clock TIME", [](const Arguments& arguments, Json&) {
         const auto time = DateTime::Parse(arguments.Text(0));

@@ -88,6 +88,15 @@ void DefinePlayCommands(Driver& driver) {
 
     driver.DefineState([](Json& state) { state["play"] = DescribePlay(); });
 
+    // SHIFT turns that much further, to put the crowd off the middle of the picture.
+    driver.Define("look YAW|crowd [HEIGHT [SHIFT]]", [&](const Arguments& arguments, Json&) {
+        if (!GamePlayManager::instance) throw std::runtime_error("no play is open");
+        const bool isCrowd = arguments.Text(0) == "crowd";
+        const std::optional<float> yaw = isCrowd ? std::nullopt : std::optional(arguments.Number(0));
+        if (!Bot(driver.host()).Face(yaw, arguments.Number(1, 0), arguments.Number(2, 0), 5))
+            throw std::runtime_error("the player cannot turn that far");
+    });
+
     driver.Define("autoplay SECONDS", [&](const Arguments& arguments, Json& answer) {
         const auto outcome = Bot(driver.host()).Play(arguments.Seconds(0));
         answer["outcome"] = outcome ? Json(*outcome) : Json();
