@@ -1,4 +1,7 @@
-"""The interface's pictures, the shop's items and the sprites of the effects."""
+"""The interface's pictures, the shop's items and the sprites of the effects.
+
+weeks, title and complete are shot in the running game by the built driver (build/duskhold-drive), so build the
+game before remaking them."""
 
 RECIPES = {
     "widgets": ("python", "widgets.py"),
@@ -10,4 +13,7 @@ RECIPES = {
     "money": ("blender", "goods.py", "money"),
     "gold": ("blender", "goods.py", "gold"),
     "supplies": ("blender", "goods.py", "supplies"),
+    "weeks": ("python", "battles.py", "weeks"),
+    "title": ("python", "battles.py", "title"),
+    "complete": ("python", "battles.py", "complete"),
 }
