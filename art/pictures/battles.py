@@ -35,22 +35,23 @@ class Shot:
     `fight` seconds of the bot, then `calm` seconds of letting them come on; `yaw` is "crowd" or degrees from the
     player's heading, `height` the degrees above the horizon, and `shift` the degrees to turn on from the crowd."""
 
-    def __init__(self, name, start, light, fight=8, calm=5, yaw="crowd", height=-2, shift=0, size=(960, 540),
-                 hands=False):
-        self.name, self.start, self.light = name, start, light
+    def __init__(self, name, start, light, fight=8, calm=5, yaw="crowd", height=-2, shift=0, size=(960, 540)):
+        self.name, self.start, self.light, self.size = name, start, light, size
         self.fight, self.calm, self.yaw, self.height, self.shift = fight, calm, yaw, height, shift
-        self.size, self.hands = size, hands
+
+    def frame(self, folder):
+        return folder / (self.name.replace("/", "_") + ".png")
 
     def script(self, folder):
         lines = [f"start {self.start}"]
         if self.fight:
             lines.append(f"autoplay {self.fight}")
         lines += [f"wait {self.calm}", f"look {self.yaw} {self.height} {self.shift}"]
-        lines.append(f"screenshot {folder / (self.name.replace('/', '_') + '.png')} {'bare' if self.hands else 'world'}")
-        return lines
+        return lines + [f"screenshot {self.frame(folder)} world"]
 
 
-# Each week by the map that most of its fights are on, so that the row of cards changes from one to the next.
+# Each week by one of its maps and lights: mostly the one that most of its fights are on, else its last boss's, so
+# that the row of cards changes from one card to the next.
 WEEKS = [
     Shot("weeks/week_1", "Cate1_d_1", "sunset", calm=6),
     Shot("weeks/week_2", "Cate2_d_7", "sunset"),
@@ -75,12 +76,14 @@ PICTURES = {
     "weeks": WEEKS,
     # The horde at the barricade at dusk, on the right, where the menu leaves the picture clear.
     "title": [Shot("art/title", "city 40", "sunset", fight=0, calm=10.2, yaw=32, height=2, size=(1600, 900))],
-    # The square at first light, with the fight over.
+    # The square at first light, with no one left in it.
     "complete": [Shot("art/complete", "Cate1_d_1", "dawn", fight=0, calm=0.5, yaw=-20, height=3, size=(1600, 900))],
 }
 
 
 def take(shots, folder):
+    if not DRIVER.exists():
+        sys.exit(f"{DRIVER} is missing: build the game first")
     script = ["menu", "give arms@HMG 3 0", "give arms@QK 3 1"]
     for shot in shots:
         script += shot.script(folder)
@@ -96,7 +99,7 @@ def take(shots, folder):
 def grade(pixels, light):
     exposure, contrast, saturation, tint, bloom = GRADES[light]
     linear = np.power(pixels, 2.2) * exposure * np.array(tint)
-    height, width = pixels.shape[:2]
+    width = pixels.shape[1]
     bright = np.clip(linear - 0.6, 0, None)
     glow = ndimage.gaussian_filter(bright, (width / 60, width / 60, 0)) + ndimage.gaussian_filter(
         bright, (width / 200, width / 200, 0))
@@ -116,7 +119,7 @@ def vignette(width, height, strength=0.32):
 
 
 def finish(shot, folder):
-    frame = Image.open(folder / (shot.name.replace("/", "_") + ".png")).convert("RGB")
+    frame = Image.open(shot.frame(folder)).convert("RGB")
     frame = frame.resize(shot.size, Image.LANCZOS).filter(ImageFilter.UnsharpMask(1.2, 40, 2))
     pixels = np.asarray(frame, dtype=np.float32) / 255
     pixels = grade(pixels, shot.light) * vignette(*shot.size)
