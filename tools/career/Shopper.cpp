@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <ranges>
 
 #include "data/catalogue/ItemManager.h"
 #include "data/player/PersistentData.h"
@@ -144,7 +144,8 @@ void Shopper::HandOutGuns() {
     Tap("member1");
     std::erase_if(
         guns, [](const auto& gun) { return gun->wInfo()->m_projectileType != WeaponInfo::ProjectileTypeEnum::bullet; });
-    for (const auto& [idx, member] : members | std::views::reverse) {
+    for (auto latest = members.rbegin(); latest != members.rend(); ++latest) {
+        const auto& member = latest->second;
         const WeaponInfo* own = ItemManager::WeaponDefinition(member->sInfo()->m_basicWeaponName);
         if (guns.empty() || guns.front()->wInfo()->m_money <= own->m_money) continue;
         Tap("Content/" + guns.front()->modelKey);

@@ -33,8 +33,8 @@ struct Stretch {
 };
 
 Stretch ReadStretch(const LayoutEntry& entry, size_t first) {
-    const Stretch stretch{{entry.At(first).Number(), 0, entry.At(first + 1).Number()},
-                          {entry.At(first + 2).Number(), 0, entry.At(first + 3).Number()}};
+    Stretch stretch{{entry.At(first).Number(), 0, entry.At(first + 1).Number()},
+                    {entry.At(first + 2).Number(), 0, entry.At(first + 3).Number()}};
     if (stretch.length() == 0) entry.Fail("its two points are the same");
     return stretch;
 }
@@ -323,10 +323,11 @@ private:
         // Decoration comes and goes with the quality, so it may change neither the fight nor the light.
         if (pose.isDecor) return;
 
-        for (const auto& [box, kind] : notes.contents.colliders) {
+        for (const MapCollider& collider : notes.contents.colliders) {
+            const MapBox& box = collider.box;
             const auto stretch = [&](Vec3 axis) { return glm::length(box.rotation * axis * pose.scale); };
             const Vec3 size = box.size * Vec3(stretch(kRight), stretch(kUp), stretch(kForward));
-            layout_.colliders.push_back({{placed(box.center), size, rotation * box.rotation}, kind});
+            layout_.colliders.push_back({{placed(box.center), size, rotation * box.rotation}, collider.kind});
         }
         for (MapLamp lamp : notes.contents.lamps) {
             lamp.position = placed(lamp.position);
@@ -350,7 +351,7 @@ void ReadScenery(const LayoutEntry& file, MapLayout& layout) {
         std::ranges::move(section.Items(), std::back_inserter(entries));
     }
     // The ground comes first, because everything else is stood on it.
-    std::ranges::stable_partition(entries, SceneryReader::IsGround);
+    std::stable_partition(entries.begin(), entries.end(), SceneryReader::IsGround);
     SceneryReader reader(file.Get("kits"), layout);
     for (const LayoutEntry& entry : entries) reader.Read(entry);
 }

@@ -3,7 +3,7 @@
 namespace dusk {
 namespace {
 
-using enum PhaseInfo::PointTypeEnum;
+using enum PointType;
 
 constexpr const char* kDay = "";  // titled by its number
 constexpr int kAuto = PhaseInfo::kSizeTypeNotSet;

@@ -10,7 +10,7 @@
 namespace dusk {
 namespace {
 
-using enum PhaseInfo::PointTypeEnum;
+using enum PointType;
 
 constexpr int kLastScriptedWave = 20;
 constexpr int kLastWaveWithBigOnesLast = 29;
@@ -142,7 +142,7 @@ PhasePtr Phases::GetPhaseseEndless(PhaseKindEnum1 phaseKind, int endlessWave) {
     const EndlessMap& map = phaseKind == PhaseKindEnum1::endless_airport1 ? kAirport : kCity;
 
     CateItem1 category("endless", "Endless", 5, true);
-    const PhasePtr phase = AddPhase(category, map.scene, "", 0, "3:3", PhaseInfo::kSizeTypeNotSet, full);
+    PhasePtr phase = AddPhase(category, map.scene, "", 0, "3:3", PhaseInfo::kSizeTypeNotSet, full);
     phase->SetLevels(2 * endlessWave + (endlessWave <= 19 ? map.earlyLevelBonus : 0), 0);
     phase->m_waveDelay = 5;
     if (endlessWave <= kLastScriptedWave) {

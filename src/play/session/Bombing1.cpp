@@ -1,6 +1,6 @@
 #include "play/session/Bombing1.h"
 
-#include <ranges>
+#include <vector>
 
 #include "platform/core/Random.h"
 #include "platform/particles/Particles.h"
@@ -50,8 +50,9 @@ Routine Bombing1::Sound() {
 
 Routine Bombing1::AllDie() {
     co_await Seconds(0.5f);
-    const auto enemies = EnemyManager::m_enemys;  // each death takes one off the list
-    for (const auto& enemy : std::views::reverse(enemies)) {
+    // The latest first, from a copy, since each death takes one off the list.
+    const std::vector enemies(EnemyManager::m_enemys.rbegin(), EnemyManager::m_enemys.rend());
+    for (const auto& enemy : enemies) {
         if (enemy && !enemy->m_isDead) enemy->Death();
     }
 }
