@@ -1,16 +1,13 @@
 #include "platform/render/Skinning.h"
 
-#include <cstring>
-
 namespace dusk {
 namespace {
 
 using Lanes = float __attribute__((vector_size(16)));
 
 Lanes Column(const Mat4& matrix, int index) {
-    Lanes lanes;
-    std::memcpy(&lanes, &matrix[index], sizeof lanes);
-    return lanes;
+    const Vec4& column = matrix[index];
+    return Lanes{column.x, column.y, column.z, column.w};
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ std::optional<std::string> RunAes(Direction direction, std::string_view input, s
         EVP_CipherFinal_ex(context.get(), Output(output) + bodySize, &tailSize);
     if (!succeeded) return std::nullopt;
 
-    output.resize(static_cast<size_t>(bodySize + tailSize));
+    output.resize(static_cast<size_t>(bodySize) + static_cast<size_t>(tailSize));
     return output;
 }
 
