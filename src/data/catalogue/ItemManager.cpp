@@ -78,7 +78,7 @@ Routine ItemManager::ProcInit() {
 
 std::shared_ptr<EquipedWeapons> ItemManager::GetExtraEquipedWeapons(const std::vector<std::string>& weaponNames,
                                                                     const std::vector<int>& ammos) {
-    const auto hands = std::make_shared<EquipedWeapons>(false);
+    auto hands = std::make_shared<EquipedWeapons>(false);
     for (int slot = 0; slot < EquipedWeapons::kSlotCount && slot < std::ssize(weaponNames); ++slot) {
         const auto weapon = std::make_shared<OwnedWeapons::Item>(slot + 1, weaponNames[slot], ammos.at(slot), 0);
         hands->list[slot] = std::make_shared<EquipedWeapons::Item>(slot, weapon);
@@ -88,7 +88,7 @@ std::shared_ptr<EquipedWeapons> ItemManager::GetExtraEquipedWeapons(const std::v
 
 std::shared_ptr<OwnedSoldiers> ItemManager::GetExtraOwnedSoldiers(const std::vector<std::string>& soldierNames,
                                                                   const std::vector<std::string>& weaponNames) {
-    const auto squad = std::make_shared<OwnedSoldiers>(false);
+    auto squad = std::make_shared<OwnedSoldiers>(false);
     for (int i = 0; i < std::ssize(soldierNames); ++i) {
         const int idx = i + 1;
         OwnedWeapons::ItemPtr weapon;

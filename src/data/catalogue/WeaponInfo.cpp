@@ -43,7 +43,8 @@ void WeaponInfo::Init() {
     m_timeBetweenBullets = 0;
     if (speed() > 1) {
         // Whole shots a second, except below one, where the exact rate serves.
-        const float shotsASecond = speed() < 60 ? static_cast<float>(speed()) / 60 : static_cast<float>(speed() / 60);
+        const int wholeShots = speed() / 60;
+        const float shotsASecond = wholeShots < 1 ? static_cast<float>(speed()) / 60 : static_cast<float>(wholeShots);
         m_sameTimeShotCount = (speed() - 1) / kMostSlotsAMinute + 1;
         m_timeBetweenBullets = 1 / shotsASecond * static_cast<float>(m_sameTimeShotCount);
     }

@@ -106,7 +106,7 @@ CatePtr Phases::AddCate1(const std::string& label, int levelMin, std::string_vie
     std::string categoryKey = Trim(key);
     if (categoryKey.empty()) categoryKey = fmt::format("Cate{}", ++m_cateCnt);
 
-    const auto category = std::make_shared<CateItem1>(categoryKey, label, levelMin, hidden);
+    auto category = std::make_shared<CateItem1>(categoryKey, label, levelMin, hidden);
     category->index = static_cast<int>(cates1.size());
     cates1.Add(categoryKey, category);
     dayCount = 1;

@@ -70,8 +70,8 @@ void OwnedSoldiers::LoadData() {
 
 OwnedSoldiers::ItemPtr OwnedSoldiers::Add(const std::string& soldierKey, const std::string& name, int xp,
                                           int ownedWeaponIndex) {
-    const auto member = std::make_shared<Item>(RecordIndex::NextKey(Files, list), soldierKey, name, xp, 0,
-                                               ItemManager::ownedWeapons->GetItem(ownedWeaponIndex));
+    auto member = std::make_shared<Item>(RecordIndex::NextKey(Files, list), soldierKey, name, xp, 0,
+                                         ItemManager::ownedWeapons->GetItem(ownedWeaponIndex));
     list[member->idx] = member;
     Modify(member);
     return member;

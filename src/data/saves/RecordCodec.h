@@ -52,6 +52,7 @@ Value Encode(T record);
 template <class T>
 Value Encode(const std::vector<T>& list) {
     std::vector<Value> elements;
+    elements.reserve(list.size());
     for (const T& element : list) elements.push_back(Encode(element));
     return MakeList(TypeOf<T>(), std::move(elements));
 }

@@ -43,7 +43,7 @@ constexpr NameEntry kNameEntries[] = {
 };
 
 std::string TableSetting(const std::string& name, size_t length) {
-    const std::string value = Settings::Text("saveTable." + name);
+    std::string value = Settings::Text("saveTable." + name);
     if (value.size() != length) {
         throw FatalError(fmt::format("The setting saveTable.{} must have {} characters", name, length));
     }

@@ -94,8 +94,9 @@ private:
         const int stride = accessor.ByteStride(view);
         Require(stride > 0 && accessor.count <= view.byteLength, "an accessor is malformed");
         const size_t size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-        const size_t width =
-            std::min<size_t>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(Value) / sizeof(float));
+        // The floats in one value: one when Value is itself a float.
+        const size_t floats = sizeof(Value) / sizeof(float);  // NOLINT(bugprone-sizeof-expression)
+        const size_t width = std::min<size_t>(tinygltf::GetNumComponentsInType(accessor.type), floats);
         Require(accessor.byteOffset + accessor.count * stride + width * size <= view.byteLength + stride,
                 "an accessor overruns its buffer view");
 

@@ -141,6 +141,7 @@ std::vector<SceneryBatch::Run> SceneryBatch::VisibleRuns(Grade grade, const Lens
 
 std::vector<SceneryBatch> MergeScenery(const std::vector<Scenery::Piece>& pieces, Vec3 viewpoint) {
     std::vector<const Scenery::Piece*> nearestFirst;
+    nearestFirst.reserve(pieces.size());
     for (const auto& piece : pieces) nearestFirst.push_back(&piece);
     std::ranges::stable_sort(nearestFirst, {}, [&](const Scenery::Piece* piece) {
         return glm::distance(Vec3{piece->placement * Vec4{piece->mesh->bounds.center, 1}}, viewpoint);

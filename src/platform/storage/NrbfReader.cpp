@@ -107,7 +107,7 @@ private:
 
     Value Copy(const Value& shell) {
         Spend(sizeof(Value) + shell.text.size() + shell.type.name.size() + shell.type.library.size());
-        for (const std::string& name : shell.memberNames) Spend(sizeof name + name.size());
+        for (const std::string& name : shell.memberNames) Spend(sizeof(std::string) + name.size());
         return shell;
     }
 

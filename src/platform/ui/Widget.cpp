@@ -8,7 +8,7 @@ Placement ArrangedParent(const Object& object) {
     const Object* parent = object.parent();
     if (!parent) return Placement::OfScreen();
 
-    const Placement placement = Widget::PlacementOf(*parent);
+    Placement placement = Widget::PlacementOf(*parent);
     for (const auto& component : parent->components()) {
         auto* part = dynamic_cast<WidgetPart*>(component.get());
         if (part && part->enabled()) part->Arrange(placement.size);

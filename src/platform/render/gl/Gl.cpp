@@ -3,6 +3,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>
@@ -61,7 +62,7 @@ Program::Program(const std::string& shared, const std::string& vertex, const std
 
 void Pixels::Set(int x, int y, Vec4 value) {
     uint8_t* pixel = &bytes[(size_t(y) * width + x) * 4];
-    for (int c = 0; c < 4; ++c) pixel[c] = uint8_t(std::clamp(value[c], 0.f, 1.f) * 255 + 0.5f);
+    for (int c = 0; c < 4; ++c) pixel[c] = uint8_t(std::lround(std::clamp(value[c], 0.f, 1.f) * 255));
 }
 
 Picture::Picture(int width, int height, GLenum format) {
