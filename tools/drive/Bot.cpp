@@ -217,6 +217,8 @@ bool Bot::Face(std::optional<float> yaw, float height, float shift, float second
 
 Vec3 Bot::AimPoint() const {
     Vec3 point = (aimsAtHead_ ? target_->m_headCollider : target_->m_bodyCollider)[0]->bounds().center;
+    // Pellets fly from the muzzle along the line of sight, so the sight is held that far off the mark.
+    if (Gun().m_wInfo->m_projectileCount >= 2) point += Eye().position() - Gun().gunEnd().position();
     if (Gun().m_wInfo->m_projectileType == WeaponInfo::ProjectileTypeEnum::grenade) {
         point.y += kGrenadeDrop * std::pow(DistanceTo(*target_), 2.0f);
     }
