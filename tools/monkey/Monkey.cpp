@@ -35,6 +35,7 @@ bool IsAtMainMenu() {
 
 int Monkey::Play(int inputs) {
     for (int made = 1; made <= inputs; ++made) {
+        ++(TutorialManager::isTutorial ? reach_.tutorial : GamePlayManager::instance ? reach_.play : reach_.menus);
         Act();
         if (made % kInputsBetweenWaysOut == 0 || made == inputs) FindTheWayOut();
         if (Log::uncaughtCount > 0) throw std::runtime_error(fmt::format("an uncaught error at input {}", made));
@@ -46,7 +47,9 @@ int Monkey::Play(int inputs) {
 
 void Monkey::Act() {
     const int roll = chance_.Int(0, 99);
-    if (roll < 62) {
+    if (roll < 5 && IsAtMainMenu()) {
+        SeekAFight();
+    } else if (roll < 62) {
         TapSomeControl();
     } else if (roll < 68) {
         TapAt(AnyPoint());
@@ -74,6 +77,14 @@ void Monkey::TapSomeControl() {
     std::vector<inspector::Shown> controls = inspector::ListShown();
     std::erase_if(controls, [](const inspector::Shown& shown) { return !shown.tappable || !shown.inView; });
     TapAt(controls.empty() ? AnyPoint() : controls[chance_.Int(0, int(controls.size()) - 1)].rect.center());
+}
+
+// Random taps seldom get through the screens before a fight, so now and then it goes the straight way.
+void Monkey::SeekAFight() {
+    for (const char* target : {"BtnPlay", "BtnPlay", "BtnSelect", "BtnPlay"}) {  // weeks, phases, squad, fight
+        driver_.Execute(std::string("tap ") + target);
+        host_.Run(0.7f);
+    }
 }
 
 void Monkey::TapAt(Vec2 point) {

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <new>
 
 #include "monkey/Monkey.h"
 #include "platform/core/Log.h"
@@ -14,10 +15,12 @@ namespace {
 using namespace dusk;
 
 // One start of the game, up to its own quit or the end of the inputs.
-int Live(HeadlessOptions options, int inputs, int& made) {
+int Live(HeadlessOptions options, int inputs, int& made, Monkey::Reach& reach) {
     Driver driver(options);
+    Monkey monkey(driver, options.seed);
     try {
-        made += Monkey(driver, options.seed).Play(inputs);
+        made += monkey.Play(inputs);
+        reach += monkey.reach();
         return 0;
     } catch (const std::exception& error) {
         const std::string picture = options.dataDir + "/failure.png";
@@ -42,9 +45,13 @@ int main(int argc, char** argv) {
     HeadlessOptions options{.dataDir = std::filesystem::temp_directory_path() / "duskhold-monkey-XXXXXX",
                             .clock = "2026-03-10 12:00:00"};
     // The game is class-level, so each start of it is a process of its own, and they count into shared memory.
-    void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    struct Counts {
+        int made = 0;
+        Monkey::Reach reach;
+    };
+    void* shared = mmap(nullptr, sizeof(Counts), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED || !mkdtemp(options.dataDir.data())) return 1;
-    int& made = *static_cast<int*>(shared);
+    auto& [made, reach] = *new (shared) Counts;
 
     RandomStream chance(seed);
     int starts = 0;
@@ -56,7 +63,7 @@ int main(int argc, char** argv) {
         const int share = std::min(inputs - made, chance.Int(300, 4000));
 
         const pid_t game = fork();
-        if (game == 0) return Live(options, share, made);
+        if (game == 0) return Live(options, share, made, reach);
         int status = 1;
         if (game < 0 || waitpid(game, &status, 0) < 0 || status != 0) {
             fmt::print("seed {} failed in start {}; its saves are in {}\n", seed, starts + 1, options.dataDir);
@@ -64,5 +71,6 @@ int main(int argc, char** argv) {
         }
     }
     std::filesystem::remove_all(options.dataDir);
-    fmt::print("seed {}: {} inputs over {} starts, with no fault\n", seed, made, starts);
+    fmt::print("seed {}: {} inputs over {} starts (menus {}, tutorial {}, play {}), with no fault\n", seed, made,
+               starts, reach.menus, reach.tutorial, reach.play);
 }
