@@ -46,6 +46,7 @@ TEST(Kills, TheNextStartFindsTheOldOrTheNewValueOfEveryRecord) {
     RandomStream random(1);
     std::optional<TempDir> data;
     Records saved, underWay;
+    int amidChanges = 0;
 
     for (int kill = 0; kill <= Rounds(20); ++kill) {
         SCOPED_TRACE(fmt::format("after kill {}", kill));
@@ -70,11 +71,15 @@ TEST(Kills, TheNextStartFindsTheOldOrTheNewValueOfEveryRecord) {
         std::this_thread::sleep_for(std::chrono::microseconds(random.Int(0, 8000)));
 
         const size_t done = game.Kill();
+        amidChanges += done < changes.size();
         for (size_t i = 0; i < done; ++i) {
             for (const auto& [name, value] : changes[i].effect) saved[name] = value;
         }
         underWay = done < changes.size() ? changes[done].effect : Records{};
     }
+    // Else the kills came after the saving rather than during it.
+    EXPECT_GT(amidChanges, Rounds(20) * 3 / 4);
+    fmt::print("{} of {} kills came amid the changes\n", amidChanges, Rounds(20) + 1);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(RemoteSettingsFuzz, NoAnswerBreaksTheMenus) {
     for (int round = 0; round < Rounds(2000); ++round) {
         if (!RemoteSettings::Accept(Mutated(answer, random))) continue;
         RemoteSettings::onCompleted(true, true, 200);
-        if (++taken % 40 == 0) Do("tap BtnAddGold\nkey Escape\ntap BtnRate");
+        if (++taken % 40 == 0) Do("tap BtnShare\ntap BtnAddGold\nkey Escape\ntap BtnRate");
         ASSERT_FALSE(PurchaseItems::golds.empty());
     }
     EXPECT_GT(taken, 100);

@@ -12,13 +12,32 @@ namespace {
 
 using Fuzz = DataTest;
 
+// Half the damage is to the record's own bytes, half to its file, which wraps and enciphers them. A file that is
+// refused is kept aside as it was.
 template <class Record>
 void FuzzRecord(const Record& record) {
     const std::string bytes = Base64::Decode(SerialData1::ObjectToStringSerialize(record)).value();
+    const std::string name = "fuzzRecord";
+    const std::filesystem::path path = SerialData1::saveDir / name, aside = path.string() + ".damaged";
+    SerialData1& service = *PersistentData::serialData;
+    service.EncFile(name, record);
+    const std::string file = Files::Read(path).value();
+
     RandomStream random(1);
     int read = 0;
     for (int round = 0; round < Rounds(3000); ++round) {
-        read += SerialData1::Deserialize<Record>(Base64::Encode(Mutated(bytes, random))).has_value();
+        if (round % 2 == 0) {
+            read += SerialData1::Deserialize<Record>(Base64::Encode(Mutated(bytes, random))).has_value();
+            continue;
+        }
+        const std::string damaged = Mutated(file, random);
+        Files::Write(path, damaged);
+        if (service.DecFile<Record>(name)) {
+            ++read;
+        } else {
+            ASSERT_EQ(Files::Read(aside), damaged);
+            Files::Delete(aside);
+        }
     }
     EXPECT_GT(read, 0) << "some of the damage is only to values";
     EXPECT_LT(read, Rounds(3000));
