@@ -152,7 +152,8 @@ void Monkey::FindTheWayOut() {
             if (!taps("BtnContinue")) driver_.Require("autoplay 60");
         } else if (!TutorialManager::isTutorial) {
             driver_.Require("key Escape");
-            if (step % 4 == 3 && !taps("BtnContinue")) taps("BtnConfirm");  // for what Back does not close
+            // For what Back does not close, such as the plea for a rating.
+            if (step % 4 == 3 && !taps("BtnContinue") && !taps("BtnConfirm")) taps("BtnCancel");
         } else if (!FollowHint()) {
             for (const char* target : {"BtnPlay", "BtnBack", "BtnCancel", "BtnClose", "BtnConfirm", "BtnCross"}) {
                 if (taps(target)) break;
