@@ -171,6 +171,7 @@ private:
             HandOver();
         }
         DrawMeshes(shot, false, Pass::Solid);
+        surfaces_.DrawCrowds(shot.lens);
         for (int grade = SceneryBatch::kGradeCount - 1; grade >= 0; --grade) DrawScenery(shot, grade, Pass::Blended);
         DrawMeshes(shot, false, Pass::Blended);
         gl::SpriteGatherer{sprites_, pictures_, shot.lens, lighting_}.GatherWorld(shot.firstPersonLens);

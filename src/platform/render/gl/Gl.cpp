@@ -126,9 +126,9 @@ void Geometry::SetVertices(std::span<const Vertex> vertices, GLenum usage) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), usage);
 }
 
-void Geometry::SetIndices(std::span<const uint32_t> indices) {
+void Geometry::SetIndices(std::span<const uint32_t> indices, GLenum usage) {
     glBindVertexArray(layout_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
 }
 
 void Geometry::Draw(size_t firstIndex, size_t indexCount) const {

@@ -86,7 +86,7 @@ public:
     ~Geometry();
 
     void SetVertices(std::span<const Vertex> vertices, GLenum usage);
-    void SetIndices(std::span<const uint32_t> indices);
+    void SetIndices(std::span<const uint32_t> indices, GLenum usage = GL_STATIC_DRAW);
     void Draw(size_t firstIndex, size_t indexCount) const;
 
 private:

@@ -100,16 +100,46 @@ void SurfacePainter::Draw(const VisibleMesh& visible, const Lens& lens, Pass pas
         look.rim = 1;
     }
 
+    if (view.skin) GatherJoints(view);
     for (size_t i = 0; i < mesh->parts.size(); ++i) {
         const MeshPart& part = mesh->parts[i];
         if (PassOf(part.material) != pass) continue;
         if (view.skin) {
-            GatherJoints(view);
             SkinVertices(part, joints_, posed_);
+            if (pass == Pass::Solid && !visible.firstPerson) {
+                JoinCrowd(part, Vec3{look.tint});
+                continue;
+            }
             geometries[i].SetVertices(posed_, GL_STREAM_DRAW);
         }
         Prepare(part.material, look, lens);
         geometries[i].Draw(0, part.indices.size());
+    }
+}
+
+void SurfacePainter::JoinCrowd(const MeshPart& part, Vec3 tint) {
+    const auto found = std::ranges::find_if(
+        crowds_, [&](const Crowd& crowd) { return crowd.material == &part.material || !crowd.material; });
+    Crowd* crowd = found == crowds_.end() ? &crowds_.emplace_back() : &*found;
+    crowd->material = &part.material;
+
+    const auto first = uint32_t(crowd->vertices.size());
+    for (Vertex& vertex : posed_) vertex.color = Vec4{Vec3{vertex.color} * tint, vertex.color.a};
+    crowd->vertices.insert(crowd->vertices.end(), posed_.begin(), posed_.end());
+    for (const uint32_t index : part.indices) crowd->indices.push_back(first + index);
+}
+
+void SurfacePainter::DrawCrowds(const Lens& lens) {
+    const Look look{.features = kAccented | kPerVertex, .mayShine = false, .rim = 1};
+    for (Crowd& crowd : crowds_) {
+        if (!crowd.material) break;
+        crowd.geometry.SetVertices(crowd.vertices, GL_STREAM_DRAW);
+        crowd.geometry.SetIndices(crowd.indices, GL_STREAM_DRAW);
+        Prepare(*crowd.material, look, lens);
+        crowd.geometry.Draw(0, crowd.indices.size());
+        crowd.material = nullptr;
+        crowd.vertices.clear();
+        crowd.indices.clear();
     }
 }
 

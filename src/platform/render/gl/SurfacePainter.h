@@ -29,7 +29,9 @@ public:
     // Lays down the depth of the large faces alone, so that what they hide is never shaded.
     void DrawOccluders(const SceneryCopy& scenery, const Lens& lens) const;
     void Draw(const SceneryCopy& scenery, SceneryBatch::Grade grade, const Lens& lens, Pass pass);
+    // A solid character goes to the crowd of its material, which is drawn in one call.
     void Draw(const VisibleMesh& visible, const Lens& lens, Pass pass);
+    void DrawCrowds(const Lens& lens);
     void Sweep() { meshes_.Sweep(); }
 
 private:
@@ -41,7 +43,16 @@ private:
         Mat4 toWorld{1};
     };
 
+    // Posed characters of one material, in the world and with their tints in their colours.
+    struct Crowd {
+        const Material* material = nullptr;
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+        Geometry geometry;
+    };
+
     const Program& ProgramWith(unsigned features);
+    void JoinCrowd(const MeshPart& part, Vec3 tint);
     void Prepare(const Material& material, const Look& look, const Lens& lens);
     void GatherJoints(const MeshView& view);
 
@@ -51,6 +62,7 @@ private:
     WeakCache<Mesh, std::deque<Geometry>> meshes_;
     std::vector<Mat4> joints_;
     std::vector<Vertex> posed_;
+    std::deque<Crowd> crowds_;  // those of this frame first; the others keep their buffers for the next
 };
 
 }  // namespace dusk::gl
