@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -16,30 +17,42 @@ namespace {
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec4 corner;
 layout(location = 1) in vec4 cornerColor;
+layout(location = 2) in float cornerSource;
 uniform vec2 screenSize;
 out vec2 uv;
 flat out vec4 color;
+flat out int source;
 void main() {
     uv = corner.zw;
     color = cornerColor;
+    source = int(cornerSource);
     gl_Position = vec4(corner.xy / screenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-constexpr const char* kFragmentHead = R"(#version 300 es
+// A triangle's source is the same at all its pixels, so that each takes one branch. The bias picks the sharper of the
+// two nearest mipmaps.
+constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D image;
+uniform sampler2D glyphs;
 in vec2 uv;
 flat in vec4 color;
+flat in int source;
 out vec4 result;
-)";
+void main() {
+    if (source == 0) {
+        result = color;
+    } else if (source == 1) {
+        result = color * texture(image, uv, -0.49);
+    } else if (source == 2) {
+        result = color * textureLod(image, uv, 0.0);
+    } else {
+        result = vec4(color.rgb, color.a * texture(glyphs, uv).r);
+    }
+})";
 
-// One for each source. The bias picks the sharper of the two nearest mipmaps.
-constexpr std::array kFragmentBodies{
-    "void main() { result = color; }",
-    "void main() { result = color * texture(image, uv, -0.49); }",
-    "void main() { result = color * textureLod(image, uv, 0.0); }",
-    "void main() { result = vec4(color.rgb, color.a * texture(image, uv).r); }",
-};
+constexpr int kImageUnit = 0;
+constexpr int kGlyphUnit = 1;
 
 constexpr int kLargestExactEm = 48;  // pixels; bigger letters come in steps, so a growing text reuses them
 constexpr int kLargestEm = 400;
@@ -54,14 +67,17 @@ void AttachShader(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);
 }
 
-GLuint LinkProgram(const char* fragmentBody) {
+GLuint LinkProgram() {
     const GLuint program = glCreateProgram();
     AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    AttachShader(program, GL_FRAGMENT_SHADER, std::string(kFragmentHead) + fragmentBody);
+    AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
     glLinkProgram(program);
     GLint isLinked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (!isLinked) throw std::runtime_error("the interface's shaders do not compile");
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "image"), kImageUnit);
+    glUniform1i(glGetUniformLocation(program, "glyphs"), kGlyphUnit);
     return program;
 }
 
@@ -100,7 +116,7 @@ Rect LetterBounds(const TextLayout& layout, float margin) {
 }  // namespace
 
 Painter::Painter() {
-    for (int source = 0; source < kSourceCount; ++source) programs_[source] = LinkProgram(kFragmentBodies[source]);
+    program_ = LinkProgram();
 
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
@@ -109,7 +125,9 @@ Painter::Painter() {
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(sizeof(Corner)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, source)));
     glBindVertexArray(0);
 }
 
@@ -124,24 +142,46 @@ bool Painter::BeginShape(Source source, unsigned texture, Color color, Rect boun
     if (color.a <= 0 || IsEmpty(bounds)) return false;
 
     color_ = color;
-    current_ = BatchFor(source, texture, bounds);
+    source_ = source;
+    current_ = BatchFor(texture, bounds);
     batches_[current_].shapes.push_back(bounds);
+    if (texture) batches_[current_].texture = texture;
     return true;
 }
 
-// The shape goes on the lowest layer at which it still covers all that it overlaps.
-size_t Painter::BatchFor(Source source, unsigned texture, Rect bounds) {
-    const auto isAlike = [&](const Batch& batch) { return batch.source == source && batch.texture == texture; };
-    const auto overlaps = [&](const Rect& shape) { return !IsEmpty(Intersection(shape, bounds)); };
+// Plain shapes and letters go with any image. The shape goes on the lowest layer at which it still covers all that it
+// overlaps: in the batch there that it overlaps, if there is one, and only one.
+size_t Painter::BatchFor(unsigned texture, Rect bounds) {
+    const auto fits = [&](const Batch& batch) { return !texture || !batch.texture || batch.texture == texture; };
+    const auto overlaps = [&](const Batch& batch) {
+        return std::ranges::any_of(batch.shapes,
+                                   [&](const Rect& shape) { return !IsEmpty(Intersection(shape, bounds)); });
+    };
     int layer = 0;
-    for (const Batch& batch : batches_) {
-        const int needed = batch.layer + (isAlike(batch) ? 0 : 1);
-        if (needed > layer && std::ranges::any_of(batch.shapes, overlaps)) layer = needed;
-    }
+    std::optional<size_t> under;
     for (size_t index = 0; index < batches_.size(); ++index) {
-        if (batches_[index].layer == layer && isAlike(batches_[index])) return index;
+        const Batch& batch = batches_[index];
+        const int needed = batch.layer + (fits(batch) ? 0 : 1);
+        if (needed < layer || !overlaps(batch)) continue;
+        if (needed > layer || !under) {
+            layer = needed;
+            under = fits(batch) ? std::optional(index) : std::nullopt;
+        } else if (fits(batch)) {
+            ++layer;  // it cannot be in both
+            under.reset();
+        }
     }
-    batches_.push_back({layer, source, texture});
+    if (under) return *under;
+
+    std::optional<size_t> chosen;
+    for (size_t index = 0; index < batches_.size(); ++index) {
+        const Batch& batch = batches_[index];
+        if (batch.layer != layer || !fits(batch)) continue;
+        if (batch.texture == texture) return index;
+        if (!chosen) chosen = index;
+    }
+    if (chosen) return *chosen;
+    batches_.push_back({layer, 0});
     return batches_.size() - 1;
 }
 
@@ -171,14 +211,16 @@ void Painter::Polygon(std::initializer_list<Corner> convex) {
     }
     std::vector<Vertex>& vertices = batches_[current_].vertices;
     for (size_t last = 2; last < polygon_.size(); ++last) {
-        for (const size_t index : {size_t(0), last - 1, last}) vertices.push_back({polygon_[index], color_});
+        for (const size_t index : {size_t(0), last - 1, last}) {
+            vertices.push_back({polygon_[index], color_, float(source_)});
+        }
     }
 }
 
 void Painter::Text(const TextLayout& layout, const Placement& placement, Color color, float outline) {
     if (layout.letters.empty()) return;
     const Rect bounds = placement.Part(LetterBounds(layout, outline + 1)).ScreenRect();
-    if (!BeginShape(kGlyphs, atlas_.texture(), color, bounds)) return;
+    if (!BeginShape(kGlyphs, 0, color, bounds)) return;
 
     const float wantedEm = layout.fontSize * placement.pixelsPerUnit();
     const int em = RasterSize(wantedEm);
@@ -199,7 +241,7 @@ void Painter::Text(const TextLayout& layout, const Placement& placement, Color c
         if (!entry) {
             Flush();
             atlas_.Clear();
-            BeginShape(kGlyphs, atlas_.texture(), color, bounds);
+            BeginShape(kGlyphs, 0, color, bounds);
             entry = atlas_.Find(request);
         }
         const Vec2 low = entry->pixels.min();
@@ -219,18 +261,17 @@ void Painter::Flush() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glActiveTexture(GL_TEXTURE0);
+    glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
+    glBindTexture(GL_TEXTURE_2D, atlas_.texture());
+    glActiveTexture(GL_TEXTURE0 + kImageUnit);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
-    for (const GLuint program : programs_) {
-        glUseProgram(program);
-        glUniform2f(glGetUniformLocation(program, "screenSize"), float(Screen::width), float(Screen::height));
-    }
+    glUseProgram(program_);
+    glUniform2f(glGetUniformLocation(program_, "screenSize"), float(Screen::width), float(Screen::height));
 
     GLint first = 0;
     for (const Batch& batch : batches_) {
-        glUseProgram(programs_[batch.source]);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, first, GLsizei(batch.vertices.size()));
         Graphics::statistics.Count(batch.vertices.size() / 3);

@@ -13,7 +13,8 @@ class Image;
 struct TextLayout;
 
 // Draws flat shapes over whatever the frame holds, blending in sRGB. It clips on the CPU and reorders shapes that do
-// not overlap, so that those of one texture share a draw call. It lives as long as the GL context.
+// not overlap, so that those of one image share a draw call with the plain shapes and letters among them. It lives as
+// long as the GL context.
 class Painter {
 public:
     struct Corner {
@@ -44,27 +45,28 @@ private:
     struct Vertex {
         Corner corner;
         Color color;
+        float source;
     };
 
     struct Batch {
-        int layer;  // batches on one layer do not overlap
-        Source source;
-        unsigned texture;
+        int layer;         // batches on one layer do not overlap
+        unsigned texture;  // of all its images; none if it has only plain shapes and letters
         std::vector<Rect> shapes;
         std::vector<Vertex> vertices;
     };
 
     bool BeginShape(Source source, unsigned texture, Color color, Rect bounds);
-    size_t BatchFor(Source source, unsigned texture, Rect bounds);
+    size_t BatchFor(unsigned texture, Rect bounds);
     void Corners(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, Rect uv);
 
     GlyphAtlas atlas_;
-    std::array<unsigned, kSourceCount> programs_{};
+    unsigned program_ = 0;
     unsigned vertexArray_ = 0;
     unsigned buffer_ = 0;
 
     std::vector<Batch> batches_;
     size_t current_ = 0;
+    Source source_ = kPlain;
     Color color_;
     Rect clip_;
     std::vector<Corner> polygon_, clipped_;

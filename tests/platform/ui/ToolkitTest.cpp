@@ -204,6 +204,10 @@ TEST_F(ToolkitTest, DrawsInOrderClippedFilledAndFaded) {
     // A plain colour, an image, a plain colour: the last must not join the batch of the first.
     paint(canvas, {0, 0, 100, 100}, 0xFFFFFF).image = Image::FromPixels(1, 1, {0, 255, 0, 255});
     paint(canvas, {50, 0, 50, 100}, 0xFF0000);
+    // Two images side by side and a plain colour across both: it may join neither, as it covers each.
+    paint(canvas, {0, 200, 100, 100}, 0xFFFFFF).image = Image::FromPixels(1, 1, {0, 255, 0, 255});
+    paint(canvas, {100, 200, 100, 100}, 0xFFFFFF).image = Image::FromPixels(1, 1, {0, 0, 255, 255});
+    paint(canvas, {50, 200, 100, 100}, 0xFF0000);
     paint(AddPart<ClipArea>(canvas, {200, 0, 50, 100}).object(), {0, 0, 100, 100}, 0x0000FF);
     Picture& clock = paint(canvas, {300, 0, 100, 100}, 0xFFFFFF);
     clock.fill = Picture::Fill::Radial;
@@ -219,9 +223,10 @@ TEST_F(ToolkitTest, DrawsInOrderClippedFilledAndFaded) {
     const struct {
         int x, y;
         unsigned rgb;
-    } probes[] = {{25, 50, 0x00FF00},  {75, 50, 0xFF0000},  {225, 50, 0x0000FF}, {275, 50, 0},
-                  {305, 5, 0xFFFFFF},  {395, 5, 0},         {305, 95, 0},        {450, 50, 0x646464},
-                  {650, 50, 0xFFFFFF}, {900, 100, 0xFFFFFF}};
+    } probes[] = {{25, 50, 0x00FF00},   {75, 50, 0xFF0000},   {225, 50, 0x0000FF}, {275, 50, 0},
+                  {305, 5, 0xFFFFFF},   {395, 5, 0},          {305, 95, 0},        {450, 50, 0x646464},
+                  {650, 50, 0xFFFFFF},  {900, 100, 0xFFFFFF}, {25, 250, 0x00FF00}, {75, 250, 0xFF0000},
+                  {125, 250, 0xFF0000}, {175, 250, 0x0000FF}};
     for (const auto& [x, y, rgb] : probes) {
         const std::uint8_t* pixel = &pixels[size_t((719 - y) * 1280 + x) * 4];
         const Vec3 seen = Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
