@@ -55,14 +55,14 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(bool isLoopback, int sampleRate) 
 
 SoundDevice::~SoundDevice() {
     for (const Released& released : released_) alDeleteSources(1, &released.channel);
-    for (const auto& [asset, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    for (const auto& [asset, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
 }
 
 unsigned SoundDevice::BufferOf(const std::string& asset) {
-    if (const auto found = buffers_.find(asset); found != buffers_.end()) return found->second;
+    if (const auto found = buffers_.find(asset); found != buffers_.end()) return found->second.id;
 
     const auto stream = OpenVorbis(asset);
     const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
@@ -70,11 +70,25 @@ unsigned SoundDevice::BufferOf(const std::string& asset) {
     std::vector<short> samples(size_t{stb_vorbis_stream_length_in_samples(stream.get())} * channels);
     stb_vorbis_get_samples_short_interleaved(stream.get(), channels, samples.data(), int(samples.size()));
 
-    ALuint& buffer = buffers_[asset];
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 ALsizei(samples.size() * sizeof(short)), ALsizei(info.sample_rate));
-    return buffer;
+    Buffer& buffer = buffers_[asset];
+    buffer.bytes = samples.size() * sizeof(short);
+    alGenBuffers(1, &buffer.id);
+    alBufferData(buffer.id, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 ALsizei(buffer.bytes), ALsizei(info.sample_rate));
+    return buffer.id;
+}
+
+// Short clips come back in every play and cost little, so they stay.
+constexpr size_t kLongClip = 1 << 20;  // bytes; some six seconds of stereo
+
+void SoundDevice::ForgetLongUnused() {
+    std::erase_if(buffers_, [](const auto& entry) {
+        if (entry.second.bytes < kLongClip) return false;
+        ALuint id = entry.second.id;
+        alGetError();
+        alDeleteBuffers(1, &id);  // refused while a channel holds it, even one that is fading out
+        return alGetError() == AL_NO_ERROR;
+    });
 }
 
 unsigned SoundDevice::Start(const std::string& asset, float offsetSeconds, const ChannelState& state) {

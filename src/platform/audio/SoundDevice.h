@@ -33,6 +33,8 @@ public:
     // The channel plays out its clip, or fades within a few frames, and is then free again.
     void Release(unsigned channel, bool fadeOut);
     void Update();
+    // Lets go of the long recordings, music and ambience, that no channel holds any more.
+    void ForgetLongUnused();
 
     // Loopback only: appends that many stereo frames of the mix.
     void Render(int frames, std::vector<float>& into);
@@ -43,11 +45,16 @@ private:
         bool isFading;
     };
 
+    struct Buffer {
+        unsigned id = 0;
+        size_t bytes = 0;
+    };
+
     unsigned BufferOf(const std::string& asset);
 
     ALCdevice* device_;
     ALCcontext* context_;
-    std::map<std::string, unsigned> buffers_;
+    std::map<std::string, Buffer> buffers_;
     std::vector<Released> released_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/host/Engine.h"
 
+#include <malloc.h>
+
 #include "platform/animation/Animation.h"
 #include "platform/audio/Sound.h"
 #include "platform/input/BackHandler.h"
@@ -7,6 +9,7 @@
 #include "platform/navigation/NavSurface.h"
 #include "platform/particles/Particles.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Model.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Scenes.h"
@@ -14,13 +17,30 @@
 #include "platform/ui/Ui.h"
 
 namespace dusk {
+namespace {
+
+// The renderer keeps what it frees for its next frame; what the scene before held is given back once, here.
+void HandBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 void Engine::Step(float realDelta) {
     Time::Advance(realDelta);
     InputFeed::BeginFrame();
     Services::DeliverAnswers();
 
+    const int generation = Scenes::Generation();
     Scenes::RunDueLoads();
+    // What the scene before used, and this one does not, goes.
+    if (Scenes::Generation() != generation) {
+        Model::ForgetUnused();
+        Audio::ForgetUnused();
+        HandBackFreedMemory();
+    }
     Lifecycle::RunStarts();
 
     while (Time::NextPhysicsStep()) {

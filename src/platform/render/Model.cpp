@@ -1,5 +1,6 @@
 #include "platform/render/Model.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/core/Log.h"
@@ -8,8 +9,35 @@
 
 namespace dusk {
 
+namespace {
+
+std::map<std::string, Model> cache;
+
+// When the model's own references are all that there are. Nodes may share a mesh.
+bool IsUnused(const Model& model) {
+    std::map<const void*, std::pair<long, long>> references;  // those of the model, and all
+    const auto count = [&](const auto& pointer) {
+        if (!pointer) return;
+        auto& [own, all] = references[pointer.get()];
+        ++own;
+        all = pointer.use_count();
+    };
+    for (const ClipPtr& clip : model.clips) count(clip);
+    for (const ModelNode& node : model.nodes) {
+        count(node.mesh);
+        count(node.farMesh);
+        count(node.skin);
+    }
+    return std::ranges::all_of(references, [](const auto& entry) { return entry.second.first == entry.second.second; });
+}
+
+}  // namespace
+
+void Model::ForgetUnused() {
+    std::erase_if(cache, [](const auto& entry) { return IsUnused(entry.second); });
+}
+
 const Model& Model::Load(const std::string& path) {
-    static std::map<std::string, Model> cache;
     if (const auto found = cache.find(path); found != cache.end()) return found->second;
     try {
         Model model = ReadGltf(path);

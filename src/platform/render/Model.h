@@ -32,9 +32,11 @@ struct ModelNode {
 // A glTF binary in game space: a tree of named nodes with their meshes, and its clips.
 class Model {
 public:
-    // `path` is under assets/ ("models/weapons/smg.glb"). A model is read once and kept for good.
-    // A FatalError when it is missing or damaged.
+    // `path` is under assets/ ("models/weapons/smg.glb"). A model is read once and kept while it is used; the reference
+    // holds until the next ForgetUnused. A FatalError when it is missing or damaged.
     static const Model& Load(const std::string& path);
+    // Drops the models whose meshes and clips nothing else holds, with their textures.
+    static void ForgetUnused();
 
     // Makes one object per node below `parent`, with a MeshView on each that has a mesh.
     void Instantiate(Object& parent) const;

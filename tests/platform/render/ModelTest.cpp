@@ -59,6 +59,20 @@ TEST_F(ModelTest, NodesMeshesAndClipsAreMirroredIntoGameSpace) {
     EXPECT_EQ(clip->tracks[0].position.values.at(1), Vec3(-1, 0, 0));
 }
 
+TEST_F(ModelTest, AModelIsKeptWhileAnythingShowsItAndReadAgainAfter) {
+    const std::string path = Write(json::parse(kDocument));
+    const std::weak_ptr<const Mesh> mesh = Model::Load(path).FindNode("Hand")->mesh;
+    Object& shown = Build([&](Object& object) { Model::Load(path).Instantiate(object); });
+    Model::ForgetUnused();
+    EXPECT_EQ(Model::Load(path).FindNode("Hand")->mesh, mesh.lock());
+
+    shown.Destroy();
+    host.Step();
+    Model::ForgetUnused();
+    EXPECT_TRUE(mesh.expired());
+    EXPECT_EQ(Model::Load(path).FindNode("Hand")->mesh->parts[0].vertices.size(), 3);
+}
+
 TEST_F(ModelTest, ADamagedFileIsAnErrorThatNamesIt) {
     const std::vector<std::pair<std::string, json>> damages{
         {"/accessors/0/count", 6}, {"/accessors/1/byteOffset", 44},
