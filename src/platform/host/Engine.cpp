@@ -9,6 +9,7 @@
 #include "platform/navigation/NavSurface.h"
 #include "platform/particles/Particles.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Image.h"
 #include "platform/render/Model.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Lifecycle.h"
@@ -38,6 +39,7 @@ void Engine::Step(float realDelta) {
     // What the scene before used, and this one does not, goes.
     if (Scenes::Generation() != generation) {
         Model::ForgetUnused();
+        Image::ForgetUnused();
         Audio::ForgetUnused();
         HandBackFreedMemory();
     }

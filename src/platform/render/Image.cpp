@@ -11,8 +11,17 @@
 
 namespace dusk {
 
+namespace {
+
+std::map<std::string, std::shared_ptr<Image>> cache;
+
+}  // namespace
+
+void Image::ForgetUnused() {
+    std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->texture_; });
+}
+
 ImagePtr Image::Load(const std::string& asset) {
-    static std::map<std::string, std::shared_ptr<Image>> cache;
     auto& image = cache[asset];
     if (!image) {
         image = std::make_shared<Image>();

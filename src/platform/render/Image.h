@@ -13,8 +13,11 @@ using ImagePtr = std::shared_ptr<const Image>;
 // A picture. Its file is not opened until its size or its pixels are needed.
 class Image {
 public:
-    // A PNG under assets/, as in "images/ui/panel.png". One Image serves every caller for the whole process.
+    // A PNG under assets/, as in "images/ui/panel.png". One Image serves every caller.
     static ImagePtr Load(const std::string& asset);
+    // Drops the loaded images that nothing else holds, and with them their copies for the 3D scene. Those that the
+    // interface has drawn stay, so that a screen opens again without reading them.
+    static void ForgetUnused();
     // Four bytes a pixel, sRGB with straight alpha, top row first.
     static ImagePtr FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
     // The bytes of a PNG or JPEG file; the name is for error messages.

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Image.h"
 #include "platform/render/ImageEffect.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshView.h"
@@ -162,6 +163,19 @@ TEST_F(RendererTest, AnImageEffectOnTheCameraChangesThePicture) {
     EXPECT_FALSE(IsBright(beside));
     camera.object().Add<Glare>();
     EXPECT_TRUE(IsBright(beside));
+}
+
+// A scene's surfaces leave with it; what the interface has drawn stays for the next screen.
+TEST_F(RendererTest, AnImageThatNothingHoldsIsLetGoUnlessTheInterfaceDrewIt) {
+    host.Draw();
+    const std::weak_ptr<const Image> surface = Image::Load("images/ui/bar_fill.png");
+    const std::weak_ptr<const Image> icon = Image::Load("images/ui/bar_track.png");
+    icon.lock()->Texture();
+    const ImagePtr held = Image::Load("images/icons/aim_point.png");
+    Image::ForgetUnused();
+    EXPECT_TRUE(surface.expired());
+    EXPECT_FALSE(icon.expired());
+    EXPECT_EQ(Image::Load("images/icons/aim_point.png"), held);
 }
 
 }  // namespace
