@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -40,7 +39,7 @@ public:
     void Flush();
 
 private:
-    enum Source { kPlain, kImage, kSlices, kGlyphs, kSourceCount };
+    enum Source { kPlain, kImage, kSlices, kGlyphs };
 
     struct Vertex {
         Corner corner;
