@@ -12,8 +12,7 @@ Lanes Column(const Mat4& matrix, int index) {
 
 }  // namespace
 
-void SkinVertices(const MeshPart& part, std::span<const Mat4> joints, std::vector<Vertex>& posed) {
-    posed = part.vertices;
+void SkinVertices(const MeshPart& part, std::span<const Mat4> joints, std::span<Vertex> posed) {
     for (size_t i = 0; i < posed.size(); ++i) {
         const Influence& influence = part.influences[i];
         Lanes x{}, y{}, z{}, origin{};
@@ -28,8 +27,10 @@ void SkinVertices(const MeshPart& part, std::span<const Mat4> joints, std::vecto
         const Vertex& rest = part.vertices[i];
         const Lanes position = x * rest.position.x + y * rest.position.y + z * rest.position.z + origin;
         const Lanes normal = x * rest.normal.x + y * rest.normal.y + z * rest.normal.z;
-        posed[i].position = {position[0], position[1], position[2]};
-        posed[i].normal = {normal[0], normal[1], normal[2]};
+        posed[i] = {.position = {position[0], position[1], position[2]},
+                    .normal = {normal[0], normal[1], normal[2]},
+                    .uv = rest.uv,
+                    .color = rest.color};
     }
 }
 

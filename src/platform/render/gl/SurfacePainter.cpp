@@ -105,11 +105,12 @@ void SurfacePainter::Draw(const VisibleMesh& visible, const Lens& lens, Pass pas
         const MeshPart& part = mesh->parts[i];
         if (PassOf(part.material) != pass) continue;
         if (view.skin) {
-            SkinVertices(part, joints_, posed_);
             if (pass == Pass::Solid && !visible.firstPerson) {
                 JoinCrowd(part, Vec3{look.tint});
                 continue;
             }
+            posed_.resize(part.vertices.size());
+            SkinVertices(part, joints_, posed_);
             geometries[i].SetVertices(posed_, GL_STREAM_DRAW);
         }
         Prepare(part.material, look, lens);
@@ -123,9 +124,12 @@ void SurfacePainter::JoinCrowd(const MeshPart& part, Vec3 tint) {
     Crowd* crowd = found == crowds_.end() ? &crowds_.emplace_back() : &*found;
     crowd->material = &part.material;
 
+    // Posed straight into the crowd's own vertices, which keep their room from frame to frame.
     const auto first = uint32_t(crowd->vertices.size());
-    for (Vertex& vertex : posed_) vertex.color = Vec4{Vec3{vertex.color} * tint, vertex.color.a};
-    crowd->vertices.insert(crowd->vertices.end(), posed_.begin(), posed_.end());
+    crowd->vertices.resize(first + part.vertices.size());
+    const std::span posed = std::span{crowd->vertices}.subspan(first);
+    SkinVertices(part, joints_, posed);
+    for (Vertex& vertex : posed) vertex.color = Vec4{Vec3{vertex.color} * tint, vertex.color.a};
     for (const uint32_t index : part.indices) crowd->indices.push_back(first + index);
 }
 
