@@ -117,10 +117,13 @@ void AddColliders(Object& parent, const MapLayout& layout) {
     }
 }
 
+// Only the last map's mesh is kept, so that playing it again bakes nothing and a tour of the maps holds one.
 std::shared_ptr<const NavMesh> NavMeshOf(const MapLayout& layout) {
-    static std::map<std::string, std::shared_ptr<const NavMesh>> meshes;
-    std::shared_ptr<const NavMesh>& mesh = meshes[layout.name];
-    if (mesh) return mesh;
+    static std::string baked;
+    static std::shared_ptr<const NavMesh> mesh;
+    if (mesh && baked == layout.name) return mesh;
+    mesh.reset();
+    baked = layout.name;
 
     TriangleMesh geometry;
     for (const auto& [box, kind] : layout.colliders) geometry.AddBox(box.center, box.size, box.rotation);

@@ -17,8 +17,12 @@ std::map<std::string, std::shared_ptr<Image>> cache;
 
 }  // namespace
 
+Image::~Image() {
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
 void Image::ForgetUnused() {
-    std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1 && !entry.second->texture_; });
+    std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 ImagePtr Image::Load(const std::string& asset) {

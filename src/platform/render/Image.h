@@ -13,10 +13,15 @@ using ImagePtr = std::shared_ptr<const Image>;
 // A picture. Its file is not opened until its size or its pixels are needed.
 class Image {
 public:
+    Image() = default;
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+    ~Image();
+
     // A PNG under assets/, as in "images/ui/panel.png". One Image serves every caller.
     static ImagePtr Load(const std::string& asset);
-    // Drops the loaded images that nothing else holds, and with them their copies for the 3D scene. Those that the
-    // interface has drawn stay, so that a screen opens again without reading them.
+    // Drops the loaded images that nothing else holds, with their textures: a screen that opens again reads its
+    // pictures anew.
     static void ForgetUnused();
     // Four bytes a pixel, sRGB with straight alpha, top row first.
     static ImagePtr FromPixels(int width, int height, std::vector<std::uint8_t> rgba);

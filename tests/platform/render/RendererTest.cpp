@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Graphics.h"
@@ -165,17 +167,20 @@ TEST_F(RendererTest, AnImageEffectOnTheCameraChangesThePicture) {
     EXPECT_TRUE(IsBright(beside));
 }
 
-// A scene's surfaces leave with it; what the interface has drawn stays for the next screen.
-TEST_F(RendererTest, AnImageThatNothingHoldsIsLetGoUnlessTheInterfaceDrewIt) {
+// A scene's surfaces and pictures leave with it, textures and all; what is still held stays.
+TEST_F(RendererTest, AnImageThatNothingHoldsIsLetGo) {
     host.Draw();
     const std::weak_ptr<const Image> surface = Image::Load("images/ui/bar_fill.png");
     const std::weak_ptr<const Image> icon = Image::Load("images/ui/bar_track.png");
-    icon.lock()->Texture();
+    const GLuint texture = icon.lock()->Texture();
     const ImagePtr held = Image::Load("images/icons/aim_point.png");
+    held->Texture();
     Image::ForgetUnused();
     EXPECT_TRUE(surface.expired());
-    EXPECT_FALSE(icon.expired());
+    EXPECT_TRUE(icon.expired());
+    EXPECT_FALSE(glIsTexture(texture));
     EXPECT_EQ(Image::Load("images/icons/aim_point.png"), held);
+    EXPECT_TRUE(glIsTexture(held->Texture()));
 }
 
 }  // namespace
