@@ -26,17 +26,19 @@ Vec2 EdgePoint(float turns) {
 
 void Picture::Paint(Painter& painter, const Placement& placement, Color tint) const {
     if (IsEmpty({0, 0, placement.size.x, placement.size.y}) || (!image && fit != Fit::Stretch)) return;
-    if (!painter.BeginImage(image.get(), color * tint, placement.ScreenRect(), fit == Fit::Slice)) return;
+    // A contained image claims only the part that it fills, so that what lies beside it in the box may share its batch.
+    Placement shown = placement;
+    if (fit == Fit::Contain) {
+        const Vec2 scale = placement.size / ImageSize();
+        shown = placement.Part(Centred(ImageSize() * std::min(scale.x, scale.y), placement.size));
+    }
+    if (!painter.BeginImage(image.get(), color * tint, shown.ScreenRect(), fit == Fit::Slice)) return;
 
     switch (fit) {
         case Fit::Stretch: return PaintFilled(painter, placement);
         case Fit::Slice: return PaintSlices(painter, placement);
         case Fit::Tile: return PaintTiles(painter, placement);
-        case Fit::Contain: {
-            const Vec2 scale = placement.size / ImageSize();
-            const Vec2 shown = ImageSize() * std::min(scale.x, scale.y);
-            return PaintFilled(painter, placement.Part(Centred(shown, placement.size)));
-        }
+        case Fit::Contain: return PaintFilled(painter, shown);
         case Fit::Cover: {
             const Vec2 scale = placement.size / ImageSize();
             return painter.Quad(placement, ToTexture(Centred(scale / std::max(scale.x, scale.y), Vec2(1))));
