@@ -69,10 +69,10 @@ std::vector<gl::VisibleMesh> VisibleMeshes(const Lens& lens) {
 }
 
 // A CPU rasteriser allocates and frees megabytes in every frame. Handing them back to the system each time costs more
-// in page faults than the triangles do.
+// in page faults than the triangles do. The largest blocks, textures and recordings as they load, go straight back.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, 48 << 20);
 #endif
 }
@@ -147,6 +147,7 @@ private:
             .firstPersonLens = {view, FirstPerson::kFieldOfView, widthOverHeight, kFirstPersonNear, kFirstPersonFar},
             .environment = environments.empty() ? defaultEnvironment_ : *environments.back()};
         shot.meshes = VisibleMeshes(shot.lens);
+        surfaces_.SetSunlit(shot.environment.atmosphere.sunLight != Vec3{0});
         for (const Scenery* scenery : ActiveSet<Scenery>::All()) {
             shot.sceneries.push_back(
                 &sceneries_.Get(scenery->pieces(), [&] { return std::make_unique<gl::SceneryCopy>(*scenery); }));

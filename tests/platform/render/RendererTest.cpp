@@ -114,8 +114,11 @@ TEST_F(RendererTest, ASkinnedMeshFollowsItsJointsAndTurnsToItsFarVersion) {
     MeshPart near;
     near.AddBox({}, Vec3{1}, kGlowingRed);
     near.influences.assign(near.vertices.size(), {.joints = {0, 1}, .weights = {0.5f, 0.5f, 0, 0}});
-    MeshPart far = near;
-    far.indices.resize(6);
+    // The far version is the face turned to the camera alone.
+    MeshPart far;
+    far.AddQuad({Vec3{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f}},
+                kGlowingRed);
+    far.influences.assign(far.vertices.size(), near.influences[0]);
     const int without = Triangles();
 
     Object& body = root.AddChild("Body");
@@ -129,7 +132,8 @@ TEST_F(RendererTest, ASkinnedMeshFollowsItsJointsAndTurnsToItsFarVersion) {
     EXPECT_TRUE(IsBright({2, 1.5f, 8}));
     EXPECT_FALSE(IsBright({0, 1.5f, 8}));
 
-    for (const auto& [depth, triangles] : {std::pair{8, 12}, {40, 2}, {-8, 0}}) {
+    // Of the near box, only the front and the side towards the camera face it.
+    for (const auto& [depth, triangles] : {std::pair{8, 4}, {40, 2}, {-8, 0}}) {
         body.SetPosition({0, 1.5f, depth});
         EXPECT_EQ(Triangles() - without, triangles) << depth;
     }

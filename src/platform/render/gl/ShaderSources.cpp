@@ -44,8 +44,12 @@ Shading Shade(vec3 position, vec3 normal) {
     float range = length(sight);
     sight *= 1.0 / range;
 
+#ifdef SUNLESS
+    vec3 sun = vec3(0.0);
+#else
     vec3 inShadowMap = (toShadowMap * vec4(position + normal * 0.09, 1.0)).xyz;
     vec3 sun = sunLight.rgb * textureLod(shadowMap, inShadowMap, 0.0);
+#endif
 
     vec2 inLampMap = position.xz * toLampMap.xy + toLampMap.zw;
     vec4 pool = textureLod(lampLight, inLampMap, 0.0);

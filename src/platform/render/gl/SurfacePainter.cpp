@@ -20,9 +20,10 @@ enum Feature : unsigned {
     kAccented = 1 << 5,
     kPerVertex = 1 << 6,
     kCoarseLamps = 1 << 7,
+    kSunless = 1 << 8,
 };
-constexpr std::array kFeatureNames{"TEXTURED", "EMISSION_MAP", "CUT_OUT",    "BLENDED",
-                                   "SHINY",    "ACCENTED",     "PER_VERTEX", "COARSE_LAMPS"};
+constexpr std::array kFeatureNames{"TEXTURED", "EMISSION_MAP", "CUT_OUT",      "BLENDED", "SHINY",
+                                   "ACCENTED", "PER_VERTEX",   "COARSE_LAMPS", "SUNLESS"};
 
 constexpr float kShinyBelow = 0.75f;  // roughness
 constexpr float kFirstPersonRim = 0.12f;
@@ -106,7 +107,7 @@ void SurfacePainter::Draw(const VisibleMesh& visible, const Lens& lens, Pass pas
         if (PassOf(part.material) != pass) continue;
         if (view.skin) {
             if (pass == Pass::Solid && !visible.firstPerson) {
-                JoinCrowd(part, Vec3{look.tint});
+                JoinCrowd(part, Vec3{look.tint}, lens.eye);
                 continue;
             }
             posed_.resize(part.vertices.size());
@@ -118,7 +119,7 @@ void SurfacePainter::Draw(const VisibleMesh& visible, const Lens& lens, Pass pas
     }
 }
 
-void SurfacePainter::JoinCrowd(const MeshPart& part, Vec3 tint) {
+void SurfacePainter::JoinCrowd(const MeshPart& part, Vec3 tint, Vec3 eye) {
     const auto found = std::ranges::find_if(
         crowds_, [&](const Crowd& crowd) { return crowd.material == &part.material || !crowd.material; });
     Crowd* crowd = found == crowds_.end() ? &crowds_.emplace_back() : &*found;
@@ -130,7 +131,18 @@ void SurfacePainter::JoinCrowd(const MeshPart& part, Vec3 tint) {
     const std::span posed = std::span{crowd->vertices}.subspan(first);
     SkinVertices(part, joints_, posed);
     for (Vertex& vertex : posed) vertex.color = Vec4{Vec3{vertex.color} * tint, vertex.color.a};
-    for (const uint32_t index : part.indices) crowd->indices.push_back(first + index);
+
+    // The rasteriser would light the corners of the faces turned away from the eye before it threw them out, and a
+    // crowd has tens of thousands of them.
+    const std::span<const uint32_t> indices = part.indices;
+    for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const auto triangle = indices.subspan(corner, 3);
+        const Vec3& a = posed[triangle[0]].position;
+        // Counter-clockwise from the front, in a left-handed world: the cross product points into the face.
+        const Vec3 inward = glm::cross(posed[triangle[1]].position - a, posed[triangle[2]].position - a);
+        if (!part.material.doubleSided && glm::dot(inward, eye - a) >= 0) continue;
+        for (const uint32_t index : triangle) crowd->indices.push_back(first + index);
+    }
 }
 
 void SurfacePainter::DrawCrowds(const Lens& lens) {
@@ -169,6 +181,7 @@ void SurfacePainter::Prepare(const Material& material, const Look& look, const L
     unsigned features = FeaturesOf(material, look.mayShine) | look.features;
     if (material.coverage == Coverage::Blended) features &= ~kPerVertex;
     if (Graphics::IsLowQuality()) features |= kCoarseLamps;
+    if (!sunlit_) features |= kSunless;
     if (features & kEmissionMap) pictures_.Repeating(material.emissionMap).Bind(Unit::EmissionMap);
     if (features & kTextured) pictures_.Repeating(material.colorMap).Bind(Unit::ColorMap);
 

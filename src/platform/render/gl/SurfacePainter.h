@@ -29,10 +29,13 @@ public:
     // Lays down the depth of the large faces alone, so that what they hide is never shaded.
     void DrawOccluders(const SceneryCopy& scenery, const Lens& lens) const;
     void Draw(const SceneryCopy& scenery, SceneryBatch::Grade grade, const Lens& lens, Pass pass);
-    // A solid character goes to the crowd of its material, which is drawn in one call.
+    // A solid character goes to the crowd of its material, which is drawn in one call, without the faces that it turns
+    // away from the eye.
     void Draw(const VisibleMesh& visible, const Lens& lens, Pass pass);
     void DrawCrowds(const Lens& lens);
     void Sweep() { meshes_.Sweep(); }
+    // At night and under a roof the shaders need not look up the sun's shadows.
+    void SetSunlit(bool sunlit) { sunlit_ = sunlit; }
 
 private:
     struct Look {
@@ -52,11 +55,12 @@ private:
     };
 
     const Program& ProgramWith(unsigned features);
-    void JoinCrowd(const MeshPart& part, Vec3 tint);
+    void JoinCrowd(const MeshPart& part, Vec3 tint, Vec3 eye);
     void Prepare(const Material& material, const Look& look, const Lens& lens);
     void GatherJoints(const MeshView& view);
 
     Pictures& pictures_;
+    bool sunlit_ = true;
     Program depthOnly_;
     std::map<unsigned, Program> programs_;
     WeakCache<Mesh, std::deque<Geometry>> meshes_;
