@@ -22,6 +22,10 @@ std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> OpenVorbis(const std::s
     return {stream, &stb_vorbis_close};
 }
 
+// Short clips come back in every play and cost little, so they stay.
+constexpr size_t kLongClip = 1 << 20;  // bytes; some six seconds of stereo
+constexpr size_t kPieceSamples = kLongClip / sizeof(short);
+
 ALint StateOf(ALuint channel) {
     ALint state = 0;
     alGetSourcei(channel, AL_SOURCE_STATE, &state);
@@ -55,48 +59,52 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(bool isLoopback, int sampleRate) 
 
 SoundDevice::~SoundDevice() {
     for (const Released& released : released_) alDeleteSources(1, &released.channel);
-    for (const auto& [asset, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
+    for (const auto& [asset, buffer] : buffers_) alDeleteBuffers(ALsizei(buffer.pieces.size()), buffer.pieces.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
 }
 
-unsigned SoundDevice::BufferOf(const std::string& asset) {
-    if (const auto found = buffers_.find(asset); found != buffers_.end()) return found->second.id;
+const SoundDevice::Buffer& SoundDevice::BufferOf(const std::string& asset) {
+    if (const auto found = buffers_.find(asset); found != buffers_.end()) return found->second;
 
     const auto stream = OpenVorbis(asset);
     const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
     const int channels = std::min(info.channels, 2);
-    std::vector<short> samples(size_t{stb_vorbis_stream_length_in_samples(stream.get())} * channels);
-    stb_vorbis_get_samples_short_interleaved(stream.get(), channels, samples.data(), int(samples.size()));
+    const ALenum format = channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    const size_t length = size_t{stb_vorbis_stream_length_in_samples(stream.get())} * channels;
 
     Buffer& buffer = buffers_[asset];
-    buffer.bytes = samples.size() * sizeof(short);
-    alGenBuffers(1, &buffer.id);
-    alBufferData(buffer.id, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 ALsizei(buffer.bytes), ALsizei(info.sample_rate));
-    return buffer.id;
+    buffer.bytes = length * sizeof(short);
+    std::vector<short> piece(std::min(length, kPieceSamples));
+    for (size_t done = 0; done < length; done += piece.size()) {
+        piece.resize(std::min(piece.size(), length - done));
+        stb_vorbis_get_samples_short_interleaved(stream.get(), channels, piece.data(), int(piece.size()));
+        ALuint id = 0;
+        alGenBuffers(1, &id);
+        alBufferData(id, format, piece.data(), ALsizei(piece.size() * sizeof(short)), ALsizei(info.sample_rate));
+        buffer.pieces.push_back(id);
+    }
+    return buffer;
 }
-
-// Short clips come back in every play and cost little, so they stay.
-constexpr size_t kLongClip = 1 << 20;  // bytes; some six seconds of stereo
 
 void SoundDevice::ForgetLongUnused() {
     std::erase_if(buffers_, [](const auto& entry) {
         if (entry.second.bytes < kLongClip) return false;
-        ALuint id = entry.second.id;
+        const std::vector<unsigned>& pieces = entry.second.pieces;
         alGetError();
-        alDeleteBuffers(1, &id);  // refused while a channel holds it, even one that is fading out
+        // Refused while a channel holds any of them, even one that is fading out.
+        alDeleteBuffers(ALsizei(pieces.size()), pieces.data());
         return alGetError() == AL_NO_ERROR;
     });
 }
 
 unsigned SoundDevice::Start(const std::string& asset, float offsetSeconds, const ChannelState& state) {
-    const ALuint buffer = BufferOf(asset);
+    const Buffer& buffer = BufferOf(asset);
     ALuint channel = 0;
     alGenSources(1, &channel);
     if (!channel) return 0;
-    alSourcei(channel, AL_BUFFER, ALint(buffer));
+    alSourceQueueBuffers(channel, ALsizei(buffer.pieces.size()), buffer.pieces.data());
     alSourcef(channel, AL_SEC_OFFSET, offsetSeconds);
     Apply(channel, state);
     return channel;

@@ -45,12 +45,13 @@ private:
         bool isFading;
     };
 
+    // A long recording is queued in pieces, so that the whole of it is never held twice while it goes over.
     struct Buffer {
-        unsigned id = 0;
+        std::vector<unsigned> pieces;
         size_t bytes = 0;
     };
 
-    unsigned BufferOf(const std::string& asset);
+    const Buffer& BufferOf(const std::string& asset);
 
     ALCdevice* device_;
     ALCcontext* context_;

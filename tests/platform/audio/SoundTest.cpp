@@ -54,5 +54,23 @@ TEST_F(SoundTest, AClipEndsByItsPitchAndALoopOnlyByAPauseOrHiding) {
     EXPECT_FALSE(isHeard());
 }
 
+// Long recordings reach the device in pieces: every stretch of one must be heard, and a loop goes round all of them.
+TEST_F(SoundTest, ALongRecordingIsHeardToItsEndAndLoopsWhole) {
+    const SoundClipPtr music = SoundClip::Load("sounds/music/menu.ogg");
+    ASSERT_GT(music->length(), 30);
+    constexpr int kStretches = 8;
+    source.pitch = 8;
+    source.Play(music);
+    const float stretch = music->length() / source.pitch / kStretches;
+    for (int i = 0; i < kStretches; ++i) EXPECT_GT(PeakOver(host, stretch * 0.95f), 0.01f) << "stretch " << i;
+    host.Run(stretch);
+    EXPECT_FALSE(source.isPlaying());
+
+    source.loop = true;
+    source.Play();
+    host.Run(music->length() / source.pitch * 1.5f);
+    EXPECT_GT(PeakOver(host, stretch), 0.01f);
+}
+
 }  // namespace
 }  // namespace dusk
