@@ -136,10 +136,6 @@ void Audio::Close() {
     isRecording = false;
 }
 
-void Audio::ForgetUnused() {
-    if (device) device->ForgetLongUnused();
-}
-
 void Audio::Update(float realDelta) {
     for (SoundSource* source : ActiveSet<SoundSource>::All()) {
         if (source->voices_.empty()) continue;

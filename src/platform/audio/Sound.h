@@ -111,8 +111,6 @@ public:
 
     // For the frame loop.
     static void Update(float realDelta);
-    // Once a scene has replaced another: lets go of the music and ambience that nothing plays any more.
-    static void ForgetUnused();
 };
 
 }  // namespace dusk

@@ -16,15 +16,19 @@
 namespace dusk {
 namespace {
 
-std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> OpenVorbis(const std::string& asset) {
+std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> OpenVorbis(const std::string& asset) {
     stb_vorbis* stream = stb_vorbis_open_filename(Paths::Asset(asset).c_str(), nullptr, nullptr);
     if (!stream) throw FatalError("cannot read the sound " + asset);
     return {stream, &stb_vorbis_close};
 }
 
-// Short clips come back in every play and cost little, so they stay.
+// Short clips come back in every play and cost little, so they stay whole.
 constexpr size_t kLongClip = 1 << 20;  // bytes; some six seconds of stereo
-constexpr size_t kPieceSamples = kLongClip / sizeof(short);
+// Some 2.2 seconds ahead at 44.1 kHz, which outlasts the longest load of a scene.
+constexpr int kStreamPieces = 6;
+constexpr size_t kStreamFrames = 16384;
+
+ALenum FormatOf(int channels) { return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
 
 ALint StateOf(ALuint channel) {
     ALint state = 0;
@@ -59,62 +63,117 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(bool isLoopback, int sampleRate) 
 
 SoundDevice::~SoundDevice() {
     for (const Released& released : released_) alDeleteSources(1, &released.channel);
-    for (const auto& [asset, buffer] : buffers_) alDeleteBuffers(ALsizei(buffer.pieces.size()), buffer.pieces.data());
+    for (const Stream& stream : streams_) alDeleteBuffers(ALsizei(stream.pieces.size()), stream.pieces.data());
+    for (const auto& [asset, buffer] : buffers_) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
 }
 
-const SoundDevice::Buffer& SoundDevice::BufferOf(const std::string& asset) {
-    if (const auto found = buffers_.find(asset); found != buffers_.end()) return found->second;
+const unsigned* SoundDevice::BufferOf(const std::string& asset) {
+    if (const auto found = buffers_.find(asset); found != buffers_.end()) return &found->second;
+    if (long_.contains(asset)) return nullptr;
 
     const auto stream = OpenVorbis(asset);
     const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
     const int channels = std::min(info.channels, 2);
-    const ALenum format = channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
     const size_t length = size_t{stb_vorbis_stream_length_in_samples(stream.get())} * channels;
-
-    Buffer& buffer = buffers_[asset];
-    buffer.bytes = length * sizeof(short);
-    std::vector<short> piece(std::min(length, kPieceSamples));
-    for (size_t done = 0; done < length; done += piece.size()) {
-        piece.resize(std::min(piece.size(), length - done));
-        stb_vorbis_get_samples_short_interleaved(stream.get(), channels, piece.data(), int(piece.size()));
-        ALuint id = 0;
-        alGenBuffers(1, &id);
-        alBufferData(id, format, piece.data(), ALsizei(piece.size() * sizeof(short)), ALsizei(info.sample_rate));
-        buffer.pieces.push_back(id);
+    if (length * sizeof(short) >= kLongClip) {
+        long_.insert(asset);
+        return nullptr;
     }
-    return buffer;
-}
 
-void SoundDevice::ForgetLongUnused() {
-    std::erase_if(buffers_, [](const auto& entry) {
-        if (entry.second.bytes < kLongClip) return false;
-        const std::vector<unsigned>& pieces = entry.second.pieces;
-        alGetError();
-        // Refused while a channel holds any of them, even one that is fading out.
-        alDeleteBuffers(ALsizei(pieces.size()), pieces.data());
-        return alGetError() == AL_NO_ERROR;
-    });
+    std::vector<short> samples(length);
+    stb_vorbis_get_samples_short_interleaved(stream.get(), channels, samples.data(), int(samples.size()));
+    ALuint id = 0;
+    alGenBuffers(1, &id);
+    alBufferData(id, FormatOf(channels), samples.data(), ALsizei(samples.size() * sizeof(short)),
+                 ALsizei(info.sample_rate));
+    return &(buffers_[asset] = id);
 }
 
 unsigned SoundDevice::Start(const std::string& asset, float offsetSeconds, const ChannelState& state) {
-    const Buffer& buffer = BufferOf(asset);
+    const unsigned* buffer = BufferOf(asset);
+    if (!buffer) {
+        const unsigned channel = StartStream(asset, offsetSeconds);
+        if (channel) Apply(channel, state);
+        return channel;
+    }
     ALuint channel = 0;
     alGenSources(1, &channel);
     if (!channel) return 0;
-    alSourceQueueBuffers(channel, ALsizei(buffer.pieces.size()), buffer.pieces.data());
+    alSourcei(channel, AL_BUFFER, ALint(*buffer));
     alSourcef(channel, AL_SEC_OFFSET, offsetSeconds);
     Apply(channel, state);
     return channel;
+}
+
+unsigned SoundDevice::StartStream(const std::string& asset, float offsetSeconds) {
+    Stream stream{.decoder = OpenVorbis(asset)};
+    const stb_vorbis_info info = stb_vorbis_get_info(stream.decoder.get());
+    stb_vorbis_seek(stream.decoder.get(), unsigned(std::max(offsetSeconds, 0.f) * float(info.sample_rate)));
+    alGenSources(1, &stream.channel);
+    if (!stream.channel) return 0;
+    stream.pieces.resize(kStreamPieces);
+    alGenBuffers(kStreamPieces, stream.pieces.data());
+    for (const unsigned piece : stream.pieces) {
+        if (Fill(stream, piece)) alSourceQueueBuffers(stream.channel, 1, &piece);
+    }
+    return streams_.emplace_back(std::move(stream)).channel;
+}
+
+bool SoundDevice::Fill(Stream& stream, unsigned piece) {
+    const stb_vorbis_info info = stb_vorbis_get_info(stream.decoder.get());
+    const int channels = std::min(info.channels, 2);
+    samples_.resize(kStreamFrames * size_t(channels));
+    size_t filled = 0;
+    bool rewound = false;
+    while (filled < samples_.size()) {
+        const int frames = stb_vorbis_get_samples_short_interleaved(
+            stream.decoder.get(), channels, samples_.data() + filled, int(samples_.size() - filled));
+        filled += size_t(frames) * size_t(channels);
+        if (frames > 0) {
+            rewound = false;
+        } else if (!stream.loop || rewound || !stb_vorbis_seek_start(stream.decoder.get())) {
+            break;
+        } else {
+            rewound = true;
+        }
+    }
+    if (filled == 0) return false;
+    alBufferData(piece, FormatOf(channels), samples_.data(), ALsizei(filled * sizeof(short)),
+                 ALsizei(info.sample_rate));
+    return true;
+}
+
+void SoundDevice::Feed(Stream& stream) {
+    ALint done = 0;
+    alGetSourcei(stream.channel, AL_BUFFERS_PROCESSED, &done);
+    for (; done > 0; --done) {
+        ALuint piece = 0;
+        alSourceUnqueueBuffers(stream.channel, 1, &piece);
+        if (Fill(stream, piece)) alSourceQueueBuffers(stream.channel, 1, &piece);
+    }
+    // A long stall (a load, say) lets the queue run dry; the recording goes on from where it stopped.
+    ALint queued = 0;
+    alGetSourcei(stream.channel, AL_BUFFERS_QUEUED, &queued);
+    if (queued > 0 && StateOf(stream.channel) == AL_STOPPED) alSourcePlay(stream.channel);
+}
+
+SoundDevice::Stream* SoundDevice::StreamOn(unsigned channel) {
+    const auto found = std::ranges::find(streams_, channel, &Stream::channel);
+    return found == streams_.end() ? nullptr : &*found;
 }
 
 void SoundDevice::Apply(unsigned channel, const ChannelState& state) {
     constexpr float kWidestAngle = 0.45f;  // radians: a little inside the speakers
     alSourcef(channel, AL_GAIN, std::max(state.gain, 0.0f));
     alSourcef(channel, AL_PITCH, std::max(state.pitch, 0.01f));
-    alSourcei(channel, AL_LOOPING, state.loop);
+    if (Stream* stream = StreamOn(channel)) {
+        stream->loop = state.loop;  // the decoder goes round; the queue must not
+    } else {
+        alSourcei(channel, AL_LOOPING, state.loop);
+    }
     alSource3f(channel, AL_POSITION, std::sin(state.pan * kWidestAngle), 0, -std::cos(state.pan * kWidestAngle));
 
     const ALint playing = StateOf(channel);
@@ -124,19 +183,27 @@ void SoundDevice::Apply(unsigned channel, const ChannelState& state) {
 
 void SoundDevice::Release(unsigned channel, bool fadeOut) {
     alSourcei(channel, AL_LOOPING, AL_FALSE);
+    if (Stream* stream = StreamOn(channel)) stream->loop = false;
     released_.push_back({channel, fadeOut});
 }
 
 // Cutting a sound dead would click, and a fast gun cuts off its own last shot ten times a second.
 void SoundDevice::Update() {
-    std::erase_if(released_, [](const Released& released) {
+    std::erase_if(released_, [&](const Released& released) {
         ALfloat gain = 0;
         alGetSourcef(released.channel, AL_GAIN, &gain);
         if (released.isFading) alSourcef(released.channel, AL_GAIN, gain * 0.4f);
         const bool isOver = gain < 0.005f || StateOf(released.channel) != AL_PLAYING;
-        if (isOver) alDeleteSources(1, &released.channel);
-        return isOver;
+        if (!isOver) return false;
+        alDeleteSources(1, &released.channel);
+        std::erase_if(streams_, [&](const Stream& stream) {
+            if (stream.channel != released.channel) return false;
+            alDeleteBuffers(ALsizei(stream.pieces.size()), stream.pieces.data());
+            return true;
+        });
+        return true;
     });
+    for (Stream& stream : streams_) Feed(stream);
 }
 
 void SoundDevice::Render(int frames, std::vector<float>& into) {

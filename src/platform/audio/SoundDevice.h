@@ -4,8 +4,11 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
+
+struct stb_vorbis;
 
 namespace dusk {
 
@@ -33,8 +36,6 @@ public:
     // The channel plays out its clip, or fades within a few frames, and is then free again.
     void Release(unsigned channel, bool fadeOut);
     void Update();
-    // Lets go of the long recordings, music and ambience, that no channel holds any more.
-    void ForgetLongUnused();
 
     // Loopback only: appends that many stereo frames of the mix.
     void Render(int frames, std::vector<float>& into);
@@ -45,17 +46,29 @@ private:
         bool isFading;
     };
 
-    // A long recording is queued in pieces, so that the whole of it is never held twice while it goes over.
-    struct Buffer {
+    // A long recording, music or ambience, is decoded as it plays, a few pieces ahead, so that only those are ever
+    // held.
+    struct Stream {
+        unsigned channel = 0;
+        std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> decoder{nullptr, nullptr};
         std::vector<unsigned> pieces;
-        size_t bytes = 0;
+        bool loop = false;
     };
 
-    const Buffer& BufferOf(const std::string& asset);
+    // None for a long recording, which is streamed.
+    const unsigned* BufferOf(const std::string& asset);
+    unsigned StartStream(const std::string& asset, float offsetSeconds);
+    // Decodes the next piece into `piece`; false once there is nothing more to play.
+    bool Fill(Stream& stream, unsigned piece);
+    void Feed(Stream& stream);
+    Stream* StreamOn(unsigned channel);
 
     ALCdevice* device_;
     ALCcontext* context_;
-    std::map<std::string, Buffer> buffers_;
+    std::map<std::string, unsigned> buffers_;
+    std::set<std::string> long_;
+    std::vector<Stream> streams_;
+    std::vector<short> samples_;
     std::vector<Released> released_;
 };
 

@@ -40,7 +40,6 @@ void Engine::Step(float realDelta) {
     if (Scenes::Generation() != generation) {
         Model::ForgetUnused();
         Image::ForgetUnused();
-        Audio::ForgetUnused();
         HandBackFreedMemory();
     }
     Lifecycle::RunStarts();

@@ -131,6 +131,18 @@ void Geometry::SetIndices(std::span<const uint32_t> indices, GLenum usage) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
 }
 
+void Geometry::ReplaceVertices(size_t first, std::span<const Vertex> vertices) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(first * sizeof(Vertex)), GLsizeiptr(vertices.size_bytes()),
+                    vertices.data());
+}
+
+void Geometry::ReplaceIndices(size_t first, std::span<const uint32_t> indices) {
+    glBindVertexArray(layout_);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLintptr(first * sizeof(uint32_t)), GLsizeiptr(indices.size_bytes()),
+                    indices.data());
+}
+
 void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
     glBindVertexArray(layout_);
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,

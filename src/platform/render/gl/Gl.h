@@ -85,8 +85,12 @@ public:
     Geometry(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
     ~Geometry();
 
+    // A span that points at nothing sets aside its room alone.
     void SetVertices(std::span<const Vertex> vertices, GLenum usage);
     void SetIndices(std::span<const uint32_t> indices, GLenum usage = GL_STATIC_DRAW);
+    // Over part of what was set.
+    void ReplaceVertices(size_t first, std::span<const Vertex> vertices);
+    void ReplaceIndices(size_t first, std::span<const uint32_t> indices);
     void Draw(size_t firstIndex, size_t indexCount) const;
 
 private:

@@ -44,7 +44,11 @@ SurfacePainter::Pass PassOf(const Material& material) {
 
 std::unique_ptr<std::deque<Geometry>> Upload(const Mesh& mesh) {
     auto parts = std::make_unique<std::deque<Geometry>>();
-    for (const MeshPart& part : mesh.parts) parts->emplace_back(part.vertices, part.indices);
+    // A skinned part's vertices are posed anew for each drawing.
+    for (const MeshPart& part : mesh.parts) {
+        parts->emplace_back(part.influences.empty() ? std::span{part.vertices} : std::span<const Vertex>{},
+                            part.indices);
+    }
     return parts;
 }
 
@@ -101,13 +105,16 @@ void SurfacePainter::Draw(const VisibleMesh& visible, const Lens& lens, Pass pas
         look.rim = 1;
     }
 
+    const bool inCrowd = view.skin && pass == Pass::Solid && !visible.firstPerson;
+    const size_t firstJoint = crowdJoints_.size();
     if (view.skin) GatherJoints(view);
+    if (inCrowd) crowdJoints_.insert(crowdJoints_.end(), joints_.begin(), joints_.end());
     for (size_t i = 0; i < mesh->parts.size(); ++i) {
         const MeshPart& part = mesh->parts[i];
         if (PassOf(part.material) != pass) continue;
         if (view.skin) {
-            if (pass == Pass::Solid && !visible.firstPerson) {
-                JoinCrowd(part, Vec3{look.tint}, lens.eye);
+            if (inCrowd) {
+                JoinCrowd(part, Vec3{look.tint}, firstJoint);
                 continue;
             }
             posed_.resize(part.vertices.size());
@@ -119,44 +126,63 @@ void SurfacePainter::Draw(const VisibleMesh& visible, const Lens& lens, Pass pas
     }
 }
 
-void SurfacePainter::JoinCrowd(const MeshPart& part, Vec3 tint, Vec3 eye) {
+void SurfacePainter::JoinCrowd(const MeshPart& part, Vec3 tint, size_t firstJoint) {
     const auto found = std::ranges::find_if(
         crowds_, [&](const Crowd& crowd) { return crowd.material == &part.material || !crowd.material; });
-    Crowd* crowd = found == crowds_.end() ? &crowds_.emplace_back() : &*found;
-    crowd->material = &part.material;
+    Crowd& crowd = found == crowds_.end() ? crowds_.emplace_back() : *found;
+    crowd.material = &part.material;
+    crowd.members.push_back({&part, firstJoint, tint});
+}
 
-    // Posed straight into the crowd's own vertices, which keep their room from frame to frame.
-    const auto first = uint32_t(crowd->vertices.size());
-    crowd->vertices.resize(first + part.vertices.size());
-    const std::span posed = std::span{crowd->vertices}.subspan(first);
-    SkinVertices(part, joints_, posed);
-    for (Vertex& vertex : posed) vertex.color = Vec4{Vec3{vertex.color} * tint, vertex.color.a};
-
-    // The rasteriser would light the corners of the faces turned away from the eye before it threw them out, and a
-    // crowd has tens of thousands of them.
-    const std::span<const uint32_t> indices = part.indices;
-    for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-        const auto triangle = indices.subspan(corner, 3);
-        const Vec3& a = posed[triangle[0]].position;
-        // Counter-clockwise from the front, in a left-handed world: the cross product points into the face.
-        const Vec3 inward = glm::cross(posed[triangle[1]].position - a, posed[triangle[2]].position - a);
-        if (!part.material.doubleSided && glm::dot(inward, eye - a) >= 0) continue;
-        for (const uint32_t index : triangle) crowd->indices.push_back(first + index);
+size_t SurfacePainter::PoseCrowd(Crowd& crowd, Vec3 eye) {
+    size_t vertexCount = 0, indexCount = 0;
+    for (const Member& member : crowd.members) {
+        vertexCount += member.part->vertices.size();
+        indexCount += member.part->indices.size();
     }
+    crowd.geometry.SetVertices(std::span<const Vertex>{static_cast<const Vertex*>(nullptr), vertexCount},
+                               GL_STREAM_DRAW);
+    crowd.geometry.SetIndices(std::span<const uint32_t>{static_cast<const uint32_t*>(nullptr), indexCount},
+                              GL_STREAM_DRAW);
+
+    // Each character is posed into a small buffer that stays in the cache, and goes from there to the device's.
+    size_t vertexAt = 0, indexAt = 0;
+    for (const auto& [part, firstJoint, tint] : crowd.members) {
+        posed_.resize(part->vertices.size());
+        SkinVertices(*part, std::span{crowdJoints_}.subspan(firstJoint), posed_);
+        for (Vertex& vertex : posed_) vertex.color = Vec4{Vec3{vertex.color} * tint, vertex.color.a};
+
+        // The rasteriser would light the corners of the faces turned away from the eye before it threw them out, and
+        // a crowd has tens of thousands of them.
+        facing_.clear();
+        const std::span<const uint32_t> indices = part->indices;
+        for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+            const auto triangle = indices.subspan(corner, 3);
+            const Vec3& a = posed_[triangle[0]].position;
+            // Counter-clockwise from the front, in a left-handed world: the cross product points into the face.
+            const Vec3 inward = glm::cross(posed_[triangle[1]].position - a, posed_[triangle[2]].position - a);
+            if (!part->material.doubleSided && glm::dot(inward, eye - a) >= 0) continue;
+            for (const uint32_t index : triangle) facing_.push_back(uint32_t(vertexAt) + index);
+        }
+        crowd.geometry.ReplaceVertices(vertexAt, posed_);
+        crowd.geometry.ReplaceIndices(indexAt, facing_);
+        vertexAt += posed_.size();
+        indexAt += facing_.size();
+    }
+    return indexAt;
 }
 
 void SurfacePainter::DrawCrowds(const Lens& lens) {
     const Look look{.features = kAccented | kPerVertex, .mayShine = false, .rim = 1};
     for (Crowd& crowd : crowds_) {
         if (!crowd.material) break;
-        crowd.geometry.SetVertices(crowd.vertices, GL_STREAM_DRAW);
-        crowd.geometry.SetIndices(crowd.indices, GL_STREAM_DRAW);
+        const size_t indexCount = PoseCrowd(crowd, lens.eye);
         Prepare(*crowd.material, look, lens);
-        crowd.geometry.Draw(0, crowd.indices.size());
+        crowd.geometry.Draw(0, indexCount);
         crowd.material = nullptr;
-        crowd.vertices.clear();
-        crowd.indices.clear();
+        crowd.members.clear();
     }
+    crowdJoints_.clear();
 }
 
 void SurfacePainter::GatherJoints(const MeshView& view) {

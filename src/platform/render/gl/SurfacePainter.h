@@ -46,16 +46,24 @@ private:
         Mat4 toWorld{1};
     };
 
-    // Posed characters of one material, in the world and with their tints in their colours.
+    // One character's part in a crowd: its joints are in `crowdJoints_` from `firstJoint` on.
+    struct Member {
+        const MeshPart* part;
+        size_t firstJoint;
+        Vec3 tint;
+    };
+
+    // Characters of one material, posed into the world as the crowd is drawn, with their tints in their colours.
     struct Crowd {
         const Material* material = nullptr;
-        std::vector<Vertex> vertices;
-        std::vector<uint32_t> indices;
+        std::vector<Member> members;
         Geometry geometry;
     };
 
     const Program& ProgramWith(unsigned features);
-    void JoinCrowd(const MeshPart& part, Vec3 tint, Vec3 eye);
+    void JoinCrowd(const MeshPart& part, Vec3 tint, size_t firstJoint);
+    // Poses the crowd into its buffers, without the faces turned from the eye, and gives the number of indices.
+    size_t PoseCrowd(Crowd& crowd, Vec3 eye);
     void Prepare(const Material& material, const Look& look, const Lens& lens);
     void GatherJoints(const MeshView& view);
 
@@ -65,7 +73,9 @@ private:
     std::map<unsigned, Program> programs_;
     WeakCache<Mesh, std::deque<Geometry>> meshes_;
     std::vector<Mat4> joints_;
+    std::vector<Mat4> crowdJoints_;
     std::vector<Vertex> posed_;
+    std::vector<uint32_t> facing_;
     std::deque<Crowd> crowds_;  // those of this frame first; the others keep their buffers for the next
 };
 
