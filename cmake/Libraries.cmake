@@ -3,6 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
+find_package(Threads REQUIRED)
 
 # What any layer may use.
 add_library(common_libraries INTERFACE)
@@ -15,4 +16,4 @@ pkg_check_modules(system REQUIRED IMPORTED_TARGET
 find_path(RECAST_INCLUDE_DIR DetourCrowd.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(platform_libraries INTERFACE)
 target_include_directories(platform_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
-target_link_libraries(platform_libraries INTERFACE PkgConfig::system Recast Detour DetourCrowd)
+target_link_libraries(platform_libraries INTERFACE PkgConfig::system Recast Detour DetourCrowd Threads::Threads)

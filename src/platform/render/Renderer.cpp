@@ -77,6 +77,12 @@ void KeepFreedMemory() {
 #endif
 }
 
+// By default the rasteriser's threads, the sound mixer's and the decoders' each get a heap of their own, and each heap
+// keeps what was freed in it. One heap for all is some tens of megabytes smaller. It must be set before they start.
+#ifdef __GLIBC__
+[[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1) != 0;
+#endif
+
 // What one frame shows.
 struct Shot {
     Lens lens;
@@ -85,6 +91,23 @@ struct Shot {
     std::vector<gl::VisibleMesh> meshes;
     std::vector<const gl::SceneryCopy*> sceneries;
 };
+
+std::vector<ImagePtr> TexturesOf(const Shot& shot) {
+    std::vector<ImagePtr> textures;
+    const auto add = [&](const Material& material) {
+        for (const ImagePtr& texture : {material.colorMap, material.emissionMap}) {
+            if (texture) textures.push_back(texture);
+        }
+    };
+    for (const gl::SceneryCopy* scenery : shot.sceneries) {
+        for (const gl::SceneryCopy::Batch& batch : scenery->batches) add(batch.layout.part.material);
+    }
+    for (const gl::VisibleMesh& visible : shot.meshes) {
+        for (const MeshPart& part : (visible.far ? visible.view->farMesh : visible.view->mesh)->parts)
+            add(part.material);
+    }
+    return textures;
+}
 
 class Renderer {
 public:
@@ -152,6 +175,7 @@ private:
             shot.sceneries.push_back(
                 &sceneries_.Get(scenery->pieces(), [&] { return std::make_unique<gl::SceneryCopy>(*scenery); }));
         }
+        pictures_.Prefetch(TexturesOf(shot));
         return shot;
     }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <fstream>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Parallel.h"
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Strings.h"
@@ -22,6 +24,22 @@ TEST(Core, EulerAnglesApplyRollThenPitchThenYawAndComeBack) {
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f);
     }
     EXPECT_NEAR(ToEuler(TurnBetween(kForward, -kForward)).y, 180, 1e-3f) << "an about-turn stays upright";
+}
+
+TEST(Core, WorkAtOnceCoversEveryIndexOnceAndPassesOnAFailureOnlyWhenAllIsDone) {
+    std::vector<std::atomic<int>> calls(500);
+    ForEachAtOnce(calls.size(), [&](size_t i) { ++calls[i]; });
+    EXPECT_TRUE(std::ranges::all_of(calls, [](const std::atomic<int>& count) { return count == 1; }));
+    ForEachAtOnce(0, [](size_t) { FAIL() << "nothing to do"; });
+
+    std::atomic<int> finished = 0;
+    EXPECT_THROW(ForEachAtOnce(64,
+                               [&](size_t i) {
+                                   if (i == 3) throw std::runtime_error("damaged");
+                                   ++finished;
+                               }),
+                 std::runtime_error);
+    EXPECT_EQ(finished, 63) << "the others still ran, and had ended by the throw";
 }
 
 TEST(Core, NumbersRoundToEvenSaturateAndReadWithSeparators) {

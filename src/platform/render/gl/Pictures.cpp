@@ -1,5 +1,9 @@
 #include "platform/render/gl/Pictures.h"
 
+#include <optional>
+
+#include "platform/core/Parallel.h"
+
 namespace dusk::gl {
 namespace {
 
@@ -33,12 +37,36 @@ Pictures::Pictures(const Abilities& abilities)
 
 const Picture& Pictures::Repeating(const ImagePtr& texture) {
     if (!texture) return white;
-    return repeating_.Get(texture, [&] {
-        // Blending two mipmaps would double the CPU's dearest fetch.
-        const GLenum shrink = abilities_.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-        return std::make_unique<Picture>(Pixels(*texture),
-                                         Sampling{GL_REPEAT, GL_REPEAT, shrink, abilities_.anisotropy});
-    });
+    return repeating_.Get(texture, [&] { return MakeRepeating(Pixels(*texture)); });
+}
+
+void Pictures::Prefetch(std::vector<ImagePtr> textures) {
+    // Decoded pictures wait for the device together; a few megabytes of them at a time keep the peak low.
+    constexpr size_t kGroupBytes = 12 << 20;
+    std::erase_if(textures, [&](const ImagePtr& texture) { return !texture || repeating_.Has(texture); });
+    std::sort(textures.begin(), textures.end());
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+
+    std::vector<std::optional<Pixels>> decoded;
+    for (size_t first = 0; textures.size() - first > 1;) {
+        size_t end = first, bytes = 0;
+        while (end < textures.size() && (end == first || bytes < kGroupBytes)) {
+            bytes += size_t(textures[end]->width()) * size_t(textures[end]->height()) * 4;
+            ++end;
+        }
+        decoded.assign(end - first, std::nullopt);
+        ForEachAtOnce(end - first, [&](size_t i) { decoded[i].emplace(*textures[first + i]); });
+        for (size_t i = first; i < end; ++i) {
+            repeating_.Get(textures[i], [&] { return MakeRepeating(*decoded[i - first]); });
+        }
+        first = end;
+    }
+}
+
+std::unique_ptr<Picture> Pictures::MakeRepeating(const Pixels& pixels) const {
+    // Blending two mipmaps would double the CPU's dearest fetch.
+    const GLenum shrink = abilities_.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    return std::make_unique<Picture>(pixels, Sampling{GL_REPEAT, GL_REPEAT, shrink, abilities_.anisotropy});
 }
 
 const Picture& Pictures::Sprite(const ImagePtr& texture) {

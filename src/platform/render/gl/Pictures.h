@@ -14,6 +14,9 @@ public:
     // Both throw, naming the file, when it cannot be decoded.
     const Picture& Repeating(const ImagePtr& texture);  // white for none
     const Picture& Sprite(const ImagePtr& texture);     // the glow for none
+    // Decodes those of the repeating textures that are not on the device yet, several at once, and puts them there: a
+    // place's first frame has dozens.
+    void Prefetch(std::vector<ImagePtr> textures);
     void Sweep();
 
     const Picture white;
@@ -23,6 +26,8 @@ public:
     const Picture beam;  // a cone, its tip at the top
 
 private:
+    std::unique_ptr<Picture> MakeRepeating(const Pixels& pixels) const;
+
     Abilities abilities_;
     WeakCache<Image, Picture> repeating_;
     WeakCache<Image, Picture> sprites_;

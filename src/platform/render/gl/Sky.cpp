@@ -1,5 +1,6 @@
 #include "platform/render/gl/Sky.h"
 
+#include "platform/core/Parallel.h"
 #include "platform/core/Random.h"
 #include "platform/render/gl/ShaderSources.h"
 
@@ -77,18 +78,22 @@ Vec4 SkyColor(const Atmosphere& air, const CloudNoise& noise, Vec3 toSun, Vec3 s
     return {glm::mix(haze, color, glm::smoothstep(0.f, 0.03f, sight.y)), (1 - cloud) * aboveHaze};
 }
 
+// Every load of a place paints its sky anew, which on one thread alone is long enough to be felt.
 Pixels Paint(const Atmosphere& air) {
+    constexpr int kBand = 64;  // columns
     const CloudNoise noise;
     const Vec3 toSun = air.ToSun();
     Pixels pixels(kWidth, kHeight);
-    for (int x = 0; x < kWidth; ++x) {
-        const Vec3 heading = Direction({(float(x) + 0.5f) / kWidth, 0});
-        for (int y = 0; y < kHeight; ++y) {
-            const float v = float(y) / (kHeight - 1);
-            const Vec3 sight = heading * std::sqrt(1 - v * v * v * v) + Vec3{0, v * v, 0};
-            pixels.Set(x, y, SkyColor(air, noise, toSun, sight));
+    ForEachAtOnce(kWidth / kBand, [&](size_t band) {
+        for (int x = int(band) * kBand; x < int(band + 1) * kBand; ++x) {
+            const Vec3 heading = Direction({(float(x) + 0.5f) / kWidth, 0});
+            for (int y = 0; y < kHeight; ++y) {
+                const float v = float(y) / (kHeight - 1);
+                const Vec3 sight = heading * std::sqrt(1 - v * v * v * v) + Vec3{0, v * v, 0};
+                pixels.Set(x, y, SkyColor(air, noise, toSun, sight));
+            }
         }
-    }
+    });
     return pixels;
 }
 

@@ -17,6 +17,11 @@ public:
         return *entry.copy;
     }
 
+    bool Has(const std::shared_ptr<const Original>& original) const {
+        const auto found = entries_.find(original.get());
+        return found != entries_.end() && !found->second.original.expired();
+    }
+
     void Sweep() {
         std::erase_if(entries_, [](const auto& item) { return item.second.original.expired(); });
     }
