@@ -13,11 +13,11 @@ namespace dusk {
 namespace {
 
 // A few threads that wait for work from the first thread, and live as long as the process.
-class Helpers {
+class Workers {
 public:
-    static Helpers& Shared() {
-        static auto* helpers = new Helpers;  // never destroyed: its threads may still be waiting at the exit
-        return *helpers;
+    static Workers& Shared() {
+        static auto* workers = new Workers;  // never destroyed: its threads may still be waiting at the exit
+        return *workers;
     }
 
     void Run(size_t count, const std::function<void(size_t)>& work) {
@@ -42,12 +42,12 @@ private:
     // The renderer's own threads are busy too; more than this gain nothing.
     static constexpr unsigned kMostThreads = 6;
 
-    Helpers() {
+    Workers() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
         for (unsigned i = 1; i < count; ++i) threads_.emplace_back([this] { Serve(); });
     }
 
-    // Each round once: the next cannot begin before every helper is done with this one.
+    // Each round once: the next cannot begin before every worker is done with this one.
     void Serve() {
         unsigned long seen = 0;
         std::unique_lock lock(mutex_);
@@ -87,7 +87,7 @@ private:
 
 void ForEachAtOnce(size_t count, const std::function<void(size_t)>& work) {
     if (count == 0) return;
-    Helpers::Shared().Run(count, work);
+    Workers::Shared().Run(count, work);
 }
 
 }  // namespace dusk
