@@ -64,24 +64,22 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(bool isLoopback, int sampleRate) 
 SoundDevice::~SoundDevice() {
     for (const Released& released : released_) alDeleteSources(1, &released.channel);
     for (const Stream& stream : streams_) alDeleteBuffers(ALsizei(stream.pieces.size()), stream.pieces.data());
-    for (const auto& [asset, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    for (const auto& [asset, buffer] : buffers_) {
+        if (buffer) alDeleteBuffers(1, &buffer);
+    }
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
 }
 
-const unsigned* SoundDevice::BufferOf(const std::string& asset) {
-    if (const auto found = buffers_.find(asset); found != buffers_.end()) return &found->second;
-    if (long_.contains(asset)) return nullptr;
+unsigned SoundDevice::BufferOf(const std::string& asset) {
+    if (const auto found = buffers_.find(asset); found != buffers_.end()) return found->second;
 
     const auto stream = OpenVorbis(asset);
     const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
     const int channels = std::min(info.channels, 2);
     const size_t length = size_t{stb_vorbis_stream_length_in_samples(stream.get())} * channels;
-    if (length * sizeof(short) >= kLongClip) {
-        long_.insert(asset);
-        return nullptr;
-    }
+    if (length * sizeof(short) >= kLongClip) return buffers_[asset] = 0;
 
     std::vector<short> samples(length);
     stb_vorbis_get_samples_short_interleaved(stream.get(), channels, samples.data(), int(samples.size()));
@@ -89,11 +87,11 @@ const unsigned* SoundDevice::BufferOf(const std::string& asset) {
     alGenBuffers(1, &id);
     alBufferData(id, FormatOf(channels), samples.data(), ALsizei(samples.size() * sizeof(short)),
                  ALsizei(info.sample_rate));
-    return &(buffers_[asset] = id);
+    return buffers_[asset] = id;
 }
 
 unsigned SoundDevice::Start(const std::string& asset, float offsetSeconds, const ChannelState& state) {
-    const unsigned* buffer = BufferOf(asset);
+    const unsigned buffer = BufferOf(asset);
     if (!buffer) {
         const unsigned channel = StartStream(asset, offsetSeconds);
         if (channel) Apply(channel, state);
@@ -102,7 +100,7 @@ unsigned SoundDevice::Start(const std::string& asset, float offsetSeconds, const
     ALuint channel = 0;
     alGenSources(1, &channel);
     if (!channel) return 0;
-    alSourcei(channel, AL_BUFFER, ALint(*buffer));
+    alSourcei(channel, AL_BUFFER, ALint(buffer));
     alSourcef(channel, AL_SEC_OFFSET, offsetSeconds);
     Apply(channel, state);
     return channel;

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -55,8 +54,8 @@ private:
         bool loop = false;
     };
 
-    // None for a long recording, which is streamed.
-    const unsigned* BufferOf(const std::string& asset);
+    // 0 for a long recording, which is streamed.
+    unsigned BufferOf(const std::string& asset);
     unsigned StartStream(const std::string& asset, float offsetSeconds);
     // Decodes the next piece into `piece`; false once there is nothing more to play.
     bool Fill(Stream& stream, unsigned piece);
@@ -65,8 +64,7 @@ private:
 
     ALCdevice* device_;
     ALCcontext* context_;
-    std::map<std::string, unsigned> buffers_;
-    std::set<std::string> long_;
+    std::map<std::string, unsigned> buffers_;  // 0 for the long recordings
     std::vector<Stream> streams_;
     std::vector<short> samples_;
     std::vector<Released> released_;

@@ -48,7 +48,7 @@ void Pictures::Prefetch(std::vector<ImagePtr> textures) {
     textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
 
     std::vector<std::optional<Pixels>> decoded;
-    for (size_t first = 0; textures.size() - first > 1;) {
+    for (size_t first = 0; first < textures.size();) {
         size_t end = first, bytes = 0;
         while (end < textures.size() && (end == first || bytes < kGroupBytes)) {
             bytes += size_t(textures[end]->width()) * size_t(textures[end]->height()) * 4;
