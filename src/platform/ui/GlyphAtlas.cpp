@@ -31,6 +31,7 @@ void GlyphAtlas::Clear() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
     entries_.clear();
+    pending_.clear();
     shelfX_ = shelfY_ = kGap;
     shelfHeight_ = 0;
 }
@@ -48,12 +49,7 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const Request& request) {
     }
     if (shelfX_ + bitmap.width + kGap > kSide || shelfY_ + bitmap.height + kGap > kSide) return nullptr;
 
-    if (!bitmap.coverage.empty()) {
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
-                        bitmap.coverage.data());
-    }
+    if (!bitmap.coverage.empty()) pending_.push_back({{shelfX_, shelfY_}, bitmap});
 
     // A blank pixel all round lets a scaled or turned glyph keep its soft edge.
     const Vec2 size(bitmap.width + 2, bitmap.height + 2);
@@ -63,6 +59,17 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const Request& request) {
     shelfX_ += bitmap.width + kGap;
     shelfHeight_ = std::max(shelfHeight_, bitmap.height);
     return &(entries_[key] = entry);
+}
+
+void GlyphAtlas::Upload() {
+    if (pending_.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const auto& [corner, bitmap] : pending_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
+                        bitmap.coverage.data());
+    }
+    pending_.clear();
 }
 
 }  // namespace dusk

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/ui/Fonts.h"
@@ -27,14 +29,18 @@ public:
 
     GlyphAtlas();
 
-    // Null when the atlas is full.
+    // Null when the atlas is full. A new glyph reaches the texture with `Upload`.
     const Entry* Find(const Request& request);
+    // Once a frame, just before the letters are drawn: a CPU rasteriser makes each change to a texture wait until
+    // what was drawn before it is finished.
+    void Upload();
     void Clear();
     unsigned texture() const { return texture_; }
 
 private:
     unsigned texture_ = 0;
     std::unordered_map<uint64_t, Entry> entries_;
+    std::vector<std::pair<glm::ivec2, fonts::Bitmap>> pending_;
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;

@@ -57,6 +57,7 @@ constexpr int kGlyphUnit = 1;
 constexpr int kLargestExactEm = 48;  // pixels; bigger letters come in steps, so a growing text reuses them
 constexpr int kLargestEm = 400;
 constexpr float kEmStep = 1.12f;
+constexpr float kRestingScale = 0.01f;  // how far from the screen's scale letters count as at rest
 
 void AttachShader(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
@@ -97,8 +98,10 @@ void Cut(const std::vector<Painter::Corner>& polygon, int axis, float limit, flo
     }
 }
 
-int RasterSize(float pixelsPerEm) {
-    if (pixelsPerEm <= kLargestExactEm) return std::max(1, int(std::lround(pixelsPerEm)));
+// Letters that are growing or shrinking would need new glyphs in every frame: they, and the large ones, take theirs
+// from a few sizes and are scaled.
+int RasterSize(float pixelsPerEm, bool atRest) {
+    if (atRest && pixelsPerEm <= kLargestExactEm) return std::max(1, int(std::lround(pixelsPerEm)));
     const float steps = std::ceil(std::log(pixelsPerEm / kLargestExactEm) / std::log(kEmStep));
     return int(std::min(kLargestExactEm * std::pow(kEmStep, steps) + 1, float(kLargestEm)));
 }
@@ -223,10 +226,12 @@ void Painter::Text(const TextLayout& layout, const Placement& placement, Color c
     if (!BeginShape(kGlyphs, 0, color, bounds)) return;
 
     const float wantedEm = layout.fontSize * placement.pixelsPerUnit();
-    const int em = RasterSize(wantedEm);
+    const bool atRest = std::abs(placement.pixelsPerUnit() / Placement::OfScreen().pixelsPerUnit() - 1) < kRestingScale;
+    // Small upright letters at rest are copied texel for pixel; the others are scaled and turned.
+    const bool isExact =
+        atRest && placement.isUpright() && wantedEm <= kLargestExactEm && placement.xAxis.x == placement.yAxis.y;
+    const int em = RasterSize(wantedEm, atRest);
     const float unitsPerTexel = layout.fontSize / float(em);
-    // Small upright letters are copied texel for pixel; the others are scaled and turned.
-    const bool isExact = placement.isUpright() && wantedEm <= kLargestExactEm && placement.xAxis.x == placement.yAxis.y;
 
     for (const TextLayout::Letter& letter : layout.letters) {
         GlyphAtlas::Request request{letter.glyph, em, 0, int(std::lround(outline / unitsPerTexel * 4))};
@@ -262,6 +267,7 @@ void Painter::Flush() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
+    atlas_.Upload();
     glBindTexture(GL_TEXTURE_2D, atlas_.texture());
     glActiveTexture(GL_TEXTURE0 + kImageUnit);
     glBindVertexArray(vertexArray_);
