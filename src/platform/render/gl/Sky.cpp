@@ -81,6 +81,7 @@ Vec4 SkyColor(const Atmosphere& air, const CloudNoise& noise, Vec3 toSun, Vec3 s
 // Every load of a place paints its sky anew, which on one thread alone is long enough to be felt.
 Pixels Paint(const Atmosphere& air) {
     constexpr int kBand = 64;  // columns
+    static_assert(kWidth % kBand == 0, "the bands must cover the whole sky");
     const CloudNoise noise;
     const Vec3 toSun = air.ToSun();
     Pixels pixels(kWidth, kHeight);
