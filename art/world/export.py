@@ -35,6 +35,11 @@ def linear(colour):
     return np.where(value < 0.04045, value / 12.92, ((value + 0.055) / 1.055) ** 2.4)
 
 
+def unit_length(vectors):
+    """glTF wants normals of unit length; rounding and blending leave them a little off."""
+    return vectors / np.maximum(np.linalg.norm(vectors, axis=1, keepdims=True), 1e-12)
+
+
 def divided(face, grain):
     """A quad as a grid of quads no longer than `grain`."""
     if len(face.points) != 4:
@@ -49,7 +54,9 @@ def divided(face, grain):
         t = (column + np.array([0, 0, 1, 1])) / columns
         blend = np.stack([(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t], axis=1)
         uvs = None if face.uvs is None else blend @ face.uvs
-        pieces.append(face._replace(points=blend @ face.points, normals=blend @ face.normals, uvs=uvs))
+        # A blend of corners that face apart is shorter than they are.
+        normals = unit_length(blend @ face.normals)
+        pieces.append(face._replace(points=blend @ face.points, normals=normals, uvs=uvs))
     return pieces
 
 
@@ -199,7 +206,7 @@ class ModelFile:
         positions = (part.positions * (-1, 1, 1)).astype(np.float32)
         attributes = {
             "POSITION": self.accessor(positions, min=positions.min(0).tolist(), max=positions.max(0).tolist()),
-            "NORMAL": self.accessor((part.normals * (-1, 1, 1)).astype(np.float32)),
+            "NORMAL": self.accessor(unit_length(part.normals * (-1, 1, 1)).astype(np.float32)),
             "TEXCOORD_0": self.accessor(part.uvs.astype(np.float32)),
             "COLOR_0": self.accessor((part.colours * 65535).round().astype(np.uint16), normalized=True),
         }

@@ -52,6 +52,16 @@ def rotation(yaw=0, pitch=0, roll=0):
     return about_y @ about_x @ about_z
 
 
+def turned(vector, start, end):
+    """The vector, turned by the least rotation that takes the unit vector `start` to `end`."""
+    axis, cosine = np.cross(start, end), start @ end
+    sine = np.linalg.norm(axis)
+    if sine < 1e-9:
+        return vector
+    axis /= sine
+    return vector * cosine + np.cross(axis, vector) * sine + axis * (axis @ vector) * (1 - cosine)
+
+
 def circle(sides):
     angles = (np.arange(sides) + 0.5) * 2 * np.pi / sides
     return np.stack([np.cos(angles), np.sin(angles)], axis=1)
@@ -171,8 +181,12 @@ class Prop:
         tangents = unit(np.vstack([legs[:1], legs[:-1] + legs[1:], legs[-1:]]))
         across = np.cross(tangents[0], (0, 1, 0) if abs(tangents[0][1]) < 0.95 else (0, 0, 1))
         rings = []
+        previous = tangents[0]
         for point, tangent, size in zip(points, tangents, np.ones(len(points)) * radius):
-            across = unit(across - tangent * (across @ tangent))
+            # Turned with the tube rather than flattened onto the next ring, which pinches the ring to a point
+            # where the tube turns through 90 degrees in two steps.
+            across = unit(turned(across, previous, tangent))
+            previous = tangent
             rings.append(point + circle(sides) @ np.array([across, np.cross(tangent, across)]) * size)
         self.loft(finish, rings, smooth=sides != 4, caps=(caps, caps))
 
