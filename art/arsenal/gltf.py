@@ -73,14 +73,16 @@ class Document:
     def add_mesh(self, name, surface, origin=(0, 0, 0), skinning=None):
         """Gives the node a mesh; `skinning` is each corner's four joints and four weights."""
         axes = np.array(AXES)
+        normals = surface.normals @ axes
         columns = {
             "POSITION": ((surface.positions - origin) @ axes * METRES, "float32", {"bounded": True}),
-            "NORMAL": (surface.normals @ axes, "float32", {}),
+            "NORMAL": (normals / np.linalg.norm(normals, axis=1, keepdims=True), "float32", {}),
             "TEXCOORD_0": (surface.uvs, "float32", {}),
             "COLOR_0": ((surface.colours * 65535).round(), "uint16", {"normalized": True}),
         }
         if skinning:
-            columns |= {"JOINTS_0": (skinning[0], "uint8", {}), "WEIGHTS_0": (skinning[1], "float32", {})}
+            weights = skinning[1] / skinning[1].sum(axis=1, keepdims=True)  # glTF wants them to add up to 1
+            columns |= {"JOINTS_0": (skinning[0], "uint8", {}), "WEIGHTS_0": (weights, "float32", {})}
         rows = np.hstack([values for values, _, _ in columns.values()]).round(5)
         _, kept, indices = np.unique(rows, axis=0, return_index=True, return_inverse=True)
         attributes = {

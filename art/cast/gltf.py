@@ -40,11 +40,14 @@ class CharacterFile:
 
     def add_skin(self, name, skin):
         joints = np.argsort(-skin.weights, axis=1, kind="stable")[:, :4]
-        weights = np.floor(np.take_along_axis(skin.weights, joints, axis=1) * 255)
+        strongest = np.take_along_axis(skin.weights, joints, axis=1)
+        # The four strongest bones share out what the rest held, and their bytes add up to exactly 1.
+        weights = np.floor(strongest / np.maximum(strongest.sum(axis=1, keepdims=True), 1e-12) * 255)
         weights[:, 0] += 255 - weights.sum(axis=1)
+        normals = skin.normals / np.maximum(np.linalg.norm(skin.normals, axis=1, keepdims=True), 1e-12)
         attributes = {
             "POSITION": self._accessor(skin.positions * self.scale, target=VERTEX_DATA, bounded=True),
-            "NORMAL": self._accessor(skin.normals, target=VERTEX_DATA),
+            "NORMAL": self._accessor(normals, target=VERTEX_DATA),
             "TEXCOORD_0": self._accessor(skin.coordinates, target=VERTEX_DATA),
             "COLOR_0": self._accessor(np.round(skin.rgba.clip(0, 1) * 255), "uint8", VERTEX_DATA, normalized=True),
             "JOINTS_0": self._accessor(joints * (weights > 0), "uint8", VERTEX_DATA),
