@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Paths.h"
 #include "platform/storage/Preferences.h"
 #include "shell/AdManager1.h"
 #include "shell/Audio1.h"
@@ -76,6 +80,24 @@ TEST_F(ServiceWrappersTest, ScoresReachTheBoardScreenOnceSignedIn) {
     Do("until text 12,345\nkey Escape");
     EXPECT_THAT(answers, ElementsAre(1, 1));
     EXPECT_EQ(driver.Execute("until text Leaderboards 0")["ok"], false);
+}
+
+// The local profile's folder cannot be made, since a file stands in its place.
+TEST_F(ServiceWrappersTest, ASignInThatCannotStartIsReportedToTheSinkAndNeverAnswers) {
+    const std::filesystem::path folder = std::filesystem::path(Paths::DataDir()) / "services";
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "in the way";
+
+    std::vector<std::string> messages;
+    GPGSManager::onMessage([&](const std::string& text) { messages.push_back(text); });
+    int answers = 0;
+    GPGSManager::LoginGPGS([&](auto) { ++answers; });
+    Do("wait 0.5");
+    EXPECT_EQ(answers, 0);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "LoginGPGS Start");
+    EXPECT_THAT(messages[1], testing::StartsWith("LoginGPGS ID:, Username :  Err: "));
+    EXPECT_FALSE(GPGSManager::isLogin());
 }
 
 TEST_F(ServiceWrappersTest, SharingSaysWhereTheTextWentAndTheNoteFades) {
