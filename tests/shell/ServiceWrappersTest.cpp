@@ -108,6 +108,20 @@ TEST_F(ServiceWrappersTest, SharingSaysWhereTheTextWentAndTheNoteFades) {
     EXPECT_EQ(Desktop::lastShared, "Title\nText");
 }
 
+TEST_F(ServiceWrappersTest, LevelsReachTheMixerInHalfDecibelsAndZeroIsSilent) {
+    for (const auto& [level, decibels] :
+         {std::pair(0, -80.f), {-5, -80.f}, {1, -49.5f}, {50, -25.f}, {99, -0.5f}, {100, 0.f}}) {
+        SCOPED_TRACE(level);
+        Audio1::SetMusic(level);
+        Audio1::SetFX(level);
+        EXPECT_EQ(Mixer::Level("musicVol"), decibels);
+        EXPECT_EQ(Mixer::Level("fxVol"), decibels);
+    }
+    EXPECT_EQ(Mixer::Gain(MixerGroup::music), 1);
+    Audio1::SetFX(0);
+    EXPECT_EQ(Mixer::Gain(MixerGroup::effects), 0);
+}
+
 TEST_F(ServiceWrappersTest, TheMusicAndTheInterfaceAreHeardExceptAtLevelZero) {
     Audio::OpenRecorder();
     const auto peakAt = [&](int music, int effects) {
