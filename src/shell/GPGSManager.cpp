@@ -36,8 +36,13 @@ void GPGSManager::LoginGPGS(const OnLoginResult& call) {
         Say(fmt::format("이미 GPGS에 로그인 했습니다, ID:{}, Username : {}", userID(), userName()));
         return call(LoginResultEnum::login);
     }
-    Say("LoginGPGS Start");
-    GameServices::SignIn([call](bool isDone) { call(isDone ? LoginResultEnum::login : LoginResultEnum::loginFailed); });
+    try {
+        Say("LoginGPGS Start");
+        GameServices::SignIn(
+            [call](bool isDone) { call(isDone ? LoginResultEnum::login : LoginResultEnum::loginFailed); });
+    } catch (const std::exception& error) {
+        Say(fmt::format("LoginGPGS ID:{}, Username : {} Err: {}", userID(), userName(), error.what()));
+    }
 }
 
 void GPGSManager::RecordScore(std::int64_t score, const std::string& boardID,

@@ -28,7 +28,7 @@ public:
     static std::string displayName() { return userName(); }
     static ImagePtr userImage();
 
-    // Answers at once when already signed in.
+    // Answers at once when already signed in. A sign-in that cannot start goes to the diagnostics, and never answers.
     static void LoginGPGS(const OnLoginResult& call);
     // A score below 1, or one for no board, is dropped with no result.
     static void RecordScore(std::int64_t score, const std::string& boardID,

@@ -30,7 +30,12 @@ void Deploy(const OwnedSoldiers* source, bool onlySelected) {
 
 }  // namespace
 
-void MainManager1::Wake() { Log::Info("Tier = " + Graphics::qualityNames.at(Graphics::qualityLevel)); }
+void MainManager1::Wake() {
+    // Opened by itself, as the first scene, it is only a way in: the loader loads it again, beside its own screen and
+    // popups, and waits for it.
+    if (Scenes::CurrentName() == kStartDataScene) return LoadingScene::InitLoad();
+    Log::Info("Tier = " + Graphics::qualityNames.at(Graphics::qualityLevel));
+}
 
 void MainManager1::Start() { StartRoutine(ProcInit()); }
 

@@ -32,6 +32,8 @@ public:
     static void StartPlayEndless(Phases::PhaseKindEnum1 phaseKind, int endlessWave, int score);
     static void EndPlay();
 
+    // The first to wake in its scene.
+    MainManager1() : Component(Order::Manager(0)) {}
     void Wake() override;
     void Start() override;
 

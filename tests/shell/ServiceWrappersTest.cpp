@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Paths.h"
 #include "platform/storage/Preferences.h"
 #include "shell/AdManager1.h"
 #include "shell/Audio1.h"
@@ -78,12 +82,44 @@ TEST_F(ServiceWrappersTest, ScoresReachTheBoardScreenOnceSignedIn) {
     EXPECT_EQ(driver.Execute("until text Leaderboards 0")["ok"], false);
 }
 
+// The local profile's folder cannot be made, since a file stands in its place.
+TEST_F(ServiceWrappersTest, ASignInThatCannotStartIsReportedToTheSinkAndNeverAnswers) {
+    const std::filesystem::path folder = std::filesystem::path(Paths::DataDir()) / "services";
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "in the way";
+
+    std::vector<std::string> messages;
+    GPGSManager::onMessage([&](const std::string& text) { messages.push_back(text); });
+    int answers = 0;
+    GPGSManager::LoginGPGS([&](auto) { ++answers; });
+    Do("wait 0.5");
+    EXPECT_EQ(answers, 0);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "LoginGPGS Start");
+    EXPECT_THAT(messages[1], testing::StartsWith("LoginGPGS ID:, Username :  Err: "));
+    EXPECT_FALSE(GPGSManager::isLogin());
+}
+
 TEST_F(ServiceWrappersTest, SharingSaysWhereTheTextWentAndTheNoteFades) {
     GeneralShare::shareText("Title", "Text");
     const std::string untilNote = "until text 'Copied to the clipboard. Paste it wherever you like.' 0.5";
     Do(untilNote + "\nwait 3");
     EXPECT_EQ(driver.Execute(untilNote)["ok"], false);
     EXPECT_EQ(Desktop::lastShared, "Title\nText");
+}
+
+TEST_F(ServiceWrappersTest, LevelsReachTheMixerInHalfDecibelsAndZeroIsSilent) {
+    for (const auto& [level, decibels] :
+         {std::pair(0, -80.f), {-5, -80.f}, {1, -49.5f}, {50, -25.f}, {99, -0.5f}, {100, 0.f}}) {
+        SCOPED_TRACE(level);
+        Audio1::SetMusic(level);
+        Audio1::SetFX(level);
+        EXPECT_EQ(Mixer::Level("musicVol"), decibels);
+        EXPECT_EQ(Mixer::Level("fxVol"), decibels);
+    }
+    EXPECT_EQ(Mixer::Gain(MixerGroup::music), 1);
+    Audio1::SetFX(0);
+    EXPECT_EQ(Mixer::Gain(MixerGroup::effects), 0);
 }
 
 TEST_F(ServiceWrappersTest, TheMusicAndTheInterfaceAreHeardExceptAtLevelZero) {

@@ -27,7 +27,8 @@ std::map<std::string, std::string> FilesIn(const std::string& folder) {
 }
 
 TEST(StartUp, WhicheverSceneOpensFirstANewPlayerReachesTheTutorialAndAnOldOneTheMenu) {
-    for (const char* first : {kLoadingScene, kMenuScene, "Subway1_c"}) {
+    for (const char* first : {kLoadingScene, kStartDataScene, kMenuScene, "Subway1_c", kCompleteGameScene}) {
+        SCOPED_TRACE(first);
         const TempDir data;
         DriveProcess(data.path(), {"--scene", first}).Do("until scene ApocalypticCity1_b_day");
         DriveProcess(data.path(), {"--scene", first}).Do("wait 2\nuntil scene _Main_NonPlay 0");
@@ -41,14 +42,17 @@ TEST(StartUp, DamagedPreferencesShowTheExitPopupAndNoFileChanges) {
 
     for (const std::string& damaged :
          {nlohmann::json{{SerialData1::kTablePreference, "AAAA"}}.dump(), sound.substr(9)}) {
-        Files::Write(data / "preferences.json", damaged);
-        const auto before = FilesIn(data.path());
-        DriveProcess game(data.path());
-        game.Do("until text 'Wrong Saved Data! Remove Saved data.'\nkey Escape");
-        EXPECT_EQ(game.Try("tap BtnCross")["ok"], false) << "the only way on is to quit";
-        game.Do("tap 'Exit Game'");
-        EXPECT_TRUE(game.Try("state").is_null()) << "it has quit";
-        EXPECT_EQ(FilesIn(data.path()), before);
+        for (const char* first : {kLoadingScene, kStartDataScene}) {
+            SCOPED_TRACE(first);
+            Files::Write(data / "preferences.json", damaged);
+            const auto before = FilesIn(data.path());
+            DriveProcess game(data.path(), {"--scene", first});
+            game.Do("until text 'Wrong Saved Data! Remove Saved data.'\nkey Escape");
+            EXPECT_EQ(game.Try("tap BtnCross")["ok"], false) << "the only way on is to quit";
+            game.Do("tap 'Exit Game'");
+            EXPECT_TRUE(game.Try("state").is_null()) << "it has quit";
+            EXPECT_EQ(FilesIn(data.path()), before);
+        }
     }
 
     Files::Write(data / "preferences.json", sound);

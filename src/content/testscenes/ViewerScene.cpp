@@ -44,16 +44,26 @@ Character1& AddCharacter(Object& root) {
     return character;
 }
 
-// Hidden at first, since its component logs a line in every frame.
-Object& AddCloseUp(Object& canvas) {
+// Hidden at first, since its component logs a line in every frame. The close-up is placed where the scene's camera
+// sees the window's position in the world, so the window is kept in front of that camera, at its own pivot; and the
+// close-up's camera, which it carries, stays where it is.
+Object& AddCloseUp(Object& canvas, const Camera& sceneCamera) {
     constexpr float kBottomEdge = 0.16f, kHeight = 0.4f;  // of the screen
     Box box = Span({0.68f, kBottomEdge}, {0.97f, kBottomEdge + kHeight});
     box.pivot = {0, (1 - kBottomEdge / kHeight) / 2};
     Object& window = AddGroup(canvas, "CloseUp", box);
     window.SetActive(false);
     AddSkin(window, "Frame", Fill(-2), kFrameSkin, kEmber);
-    const Vec3 hands = kStand + kUp * 1.4f;
-    AddCamera(window, hands + Vec3(-0.9f, 0.3f, -1.2f), hands).object().Add<Object3DUI1>();
+
+    const Vec3 hands = kStand + kUp * 1.4f, eyeAt = hands + Vec3(-0.9f, 0.3f, -1.2f);
+    Object& eye = AddCamera(window, eyeAt, hands).object();
+    const Quat eyeTurn = eye.rotation();
+    EachFrame(window, [&window, &sceneCamera, &eye, eyeAt, eyeTurn] {
+        window.SetPosition(sceneCamera.RayThrough(window.Require<Widget>().ScreenPosition()).At(1));
+        eye.SetPosition(eyeAt);
+        eye.SetRotation(eyeTurn);
+    });
+    eye.Add<Object3DUI1>();
     return window;
 }
 
@@ -61,11 +71,11 @@ Object& AddCloseUp(Object& canvas) {
 
 void BuildViewerScene(Object& root) {
     AddYard(root, "day");
-    AddCamera(root, kStand + Vec3(0, 1.4f, -3.2f), kStand + kUp * 0.85f);
+    const Camera& sceneCamera = AddCamera(root, kStand + Vec3(0, 1.4f, -3.2f), kStand + kUp * 0.85f);
     Animator& animator = *AddCharacter(root).m_animator;
 
     Object& canvas = AddCanvas(root, "Canvas");
-    Object& closeUp = AddCloseUp(canvas);
+    Object& closeUp = AddCloseUp(canvas, sceneCamera);
     Object& rows = AddColumn(AddCard(canvas, "Viewer", At(kTopLeft, {12, -12}, {250, 186})), "Rows", Fill(), 8);
     rows.Require<Stack>().crossAlign = Align::Start;
     const Box tick = At(kMidLeft, {}, {44, 44});

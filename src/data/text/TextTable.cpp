@@ -118,7 +118,7 @@ constexpr TextRow kTexts[] = {
     {"label_gamecenter2", "Game Center Sign in", "Game Center 로그인"},
     {"label_gpgs_sign_in_please", "Sign in to Google Play\nPlease", "Google Play에\n로그인해 주세요"},
     {"label_gamecenter_sign_in_please", "Sign in to Game Center\nPlease", "Game Center에\n로그인해 주세요"},
-    {"label_gpgs_sign_in1", "Sign in to Google Play to rank score.\nIf you don't like it,\nyou can turn it off in options.", "점수를 랭킹에 올리려면 Google Play에 로그인하세요.\n원하지 않으면\n설정에서 끌 수 있습니다."},
+    {"label_gpgs_sign_in1", "Sign in to Google Play to rank score.\nIf you don't like it,\nyou can turn it off in options.", "점수를 랭킹에 올리려면\nGoogle Play에 로그인하세요."},
     {"label_gamecenter_sign_in1", "Sign in to Game Center to rank score.\nIf you don't like it,\nyou can turn it off in options.", "점수를 랭킹에 올리려면 Game Center에 로그인하세요.\n원하지 않으면\n설정에서 끌 수 있습니다."},
     {"button_connected", "Connected", "연결됨"},
     {"button_disconnected", "Disconnected", "연결 안 됨"},

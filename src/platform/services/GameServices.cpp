@@ -63,6 +63,7 @@ void Serve(const Callback<Result>& onAnswer, Work work) {
 void GameServices::Activate() { std::filesystem::create_directories(Folder()); }
 
 void GameServices::SignIn(Callback<bool> onAnswer) {
+    Activate();  // the profile lives in its folder
     Services::AnswerLater([onAnswer = std::move(onAnswer)] {
         isSignedIn = isSignedIn || !refusesSignIn;
         onAnswer(isSignedIn);

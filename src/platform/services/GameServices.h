@@ -21,6 +21,7 @@ public:
     // An error if the profile's folder cannot be made.
     static void Activate();
 
+    // An error, and no answer, if the profile's folder cannot be made.
     static void SignIn(Callback<bool> onAnswer);
     static bool IsSignedIn();
     // Empty, or none, until signed in.

@@ -63,11 +63,7 @@ void MinigunEffect::SpinUp() {
 void MinigunEffect::SpinDown() {
     constexpr float m_detaTime = 0.02f;  // not the frame's own, so that it runs down in a pause too
     wantedspeed -= wantedspeed * 3 * m_detaTime;
-    wantedpitch -= wantedpitch * 4 * m_detaTime;
-    if (wantedspeed < 1) {
-        wantedspeed = wantedpitch = 0;
-        servoAudioSource->Stop();
-    }
+    wantedpitch -= wantedpitch * 4 * m_detaTime;  // the servo winds down, looping still, until the next burst
     gun->fireAudioSource->Stop();
     gun->m_gunFlash1->Stop();
     if (gun->myanimation && gun->myanimation->clip() == gun->fireAnim) gun->myanimation->Stop();

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "../DataTest.h"
 #include "data/player/BasicSaveItems.h"
 #include "data/player/DailyRewardState.h"
@@ -26,6 +28,34 @@ TEST_F(PlayerTest, ANewPlayerIsCreatedOnce) {
     ASSERT_EQ(weapons().list.size(), 1u);
     const OwnedWeapons::Item& gun = *weapons().list.at(1);
     EXPECT_EQ(std::tie(gun.modelKey, gun.count, gun.ammo), std::make_tuple("arms@smg", 1, gun.wInfo()->m_basicAmmo));
+}
+
+// Losing the basic record alone must not lead a player who has played into the tutorial, which would empty his hands
+// and pay off his squad. A new player has neither.
+TEST_F(PlayerTest, ALostBasicRecordSkipsTheTutorialWhenHandsOrSquadSurvived) {
+    const std::string basicRecord = sandbox / service().saveFileTable.basicData;
+    const auto restartWithoutRecord = [&] {
+        Player::money = 123;
+        Player::SaveBasicData();
+        std::filesystem::remove(basicRecord);
+        Start();
+        EXPECT_EQ(Player::money, 15000) << "what the record held is lost";
+        return Player::tutorialStep;
+    };
+    EXPECT_EQ(restartWithoutRecord(), 0);
+    Buy("arms@QK");
+    EXPECT_EQ(restartWithoutRecord(), 0) << "a gun that is only owned does not tell";
+
+    hands().Modify(1, weapons().GetItemByModelKey("arms@QK"));
+    EXPECT_EQ(restartWithoutRecord(), 100);
+    EXPECT_EQ(hands().GetItem(1)->m_oWeapon->modelKey, "arms@QK");
+    hands().DeleteAll();
+    EXPECT_EQ(restartWithoutRecord(), 0);
+
+    squad().Add("Rebel2", "Flint", 0, 0);
+    EXPECT_EQ(restartWithoutRecord(), 100);
+    EXPECT_EQ(squad().list.size(), 1u);
+    EXPECT_EQ(weapons().list.size(), 2u) << "nor is the first gun given twice";
 }
 
 TEST_F(PlayerTest, EveryMemberOfTheRecordSurvivesARestart) {

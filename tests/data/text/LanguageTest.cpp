@@ -12,6 +12,8 @@ TEST(Language, FillsPlaceholdersAndFallsBack) {
 
     LanguageData1::SelectLanguage(LanguageData1::kKorean);
     EXPECT_EQ(LanguageData1::GetText("label_you_got_gold1_money1", {"5", "700"}), " 5 골드, 700 캐쉬 지급 완료");
+    // Shorter than the English: the Korean invitation does not speak of turning sign-in off in the options.
+    EXPECT_EQ(LanguageData1::GetText("label_gpgs_sign_in1"), "점수를 랭킹에 올리려면\nGoogle Play에 로그인하세요.");
     LanguageData1::SelectLanguage(5);
     EXPECT_EQ(LanguageData1::GetText("button_confirm"), "Confirm");
 }

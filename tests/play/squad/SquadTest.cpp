@@ -17,9 +17,10 @@ protected:
         HoldTheWaves();
     }
 
-    SoldierManager& Deploy(const std::string& key, const std::string& weapon) {
+    SoldierManager& Deploy(const std::string& key, const std::string& weapon, float facing = 0) {
         Object& point = Object::Create("Post");
         point.SetPosition(kPost);
+        point.SetRotation(AroundAxis(kUp, facing));
         auto& post = point.Add<SoldierPoint>();
         post.Init();
         squad = ItemManager::GetExtraOwnedSoldiers({key}, {weapon});
@@ -88,16 +89,22 @@ TEST_F(SquadTest, EveryGunSitsInTheHandPointsAheadAndKills) {
     }
 }
 
-// The gun's yaw passes through 0 and 360 here, which must not spin the legs round.
+// The gun's yaw passes through 0 on the first post and through 180 on the second, where yaws change sign: neither
+// may spin the legs round.
 TEST_F(SquadTest, TheSpineTakesSmallTurnsAndTheLegsFollowLargeOnes) {
-    SoldierManager& soldier = Deploy("Soldier1_1", "arms@QK");
-    host.Run(1);
-    for (const auto& [aim, legs] : {std::pair(-20.f, 0.f), {25.f, 0.f}, {-70.f, -40.f}, {60.f, 30.f}}) {
-        const Vec3 direction = AroundAxis(kUp, aim) * kForward;
-        soldier.RotateGun(soldier.m_shooting->gunEnd().position() + direction * 100.0f);
-        host.Run(2);
-        EXPECT_LT(AngleBetween(soldier.m_shooting->gunEnd().forward(), direction), 1);
-        EXPECT_NEAR(YawOf(soldier.object().forward()), legs, 1);
+    for (const float facing : {0.f, 178.f}) {
+        SCOPED_TRACE(facing);
+        SoldierManager& soldier = Deploy("Soldier1_1", "arms@QK", facing);
+        host.Run(1);
+        for (const auto& [aim, legs] : {std::pair(-20.f, 0.f), {25.f, 0.f}, {-70.f, -40.f}, {60.f, 30.f}}) {
+            const Vec3 direction = AroundAxis(kUp, facing + aim) * kForward;
+            soldier.RotateGun(soldier.m_shooting->gunEnd().position() + direction * 100.0f);
+            host.Run(2);
+            EXPECT_LT(AngleBetween(soldier.m_shooting->gunEnd().forward(), direction), 1);
+            EXPECT_NEAR(WrapSigned(YawOf(soldier.object().forward()) - facing), legs, 1);
+        }
+        soldier.object().parent()->Destroy();
+        host.Step();
     }
 }
 

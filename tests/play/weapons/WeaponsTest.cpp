@@ -107,6 +107,26 @@ TEST_F(Weapons, SwitchingInMidFireLeavesNothingBehind) {
     }
 }
 
+TEST_F(Weapons, TheMinigunsServoWindsDownLoopingAndFallsSilentOnlyInAPause) {
+    Arm("arms@minigun");
+    const MinigunEffect& minigun = Presentation<MinigunEffect>();
+    const SoundSource& servo = *minigun.servoAudioSource;
+    HoldFire(1);
+    host.Run(0.5f);
+    const float pitchAfterRelease = servo.pitch;
+    EXPECT_LT(pitchAfterRelease, 0.2f);
+
+    host.Run(4);
+    EXPECT_LT(minigun.wantedspeed, 1);
+    EXPECT_TRUE(servo.isPlaying() && servo.loop);
+    EXPECT_LT(servo.pitch, pitchAfterRelease);
+
+    GamePlayManager::PausePlay(true);
+    host.Step();
+    EXPECT_FALSE(servo.isPlaying());
+    GamePlayManager::PausePlay(false);
+}
+
 TEST_F(Weapons, TheBeltShowsTheLastRoundsAndTheDrumLoadsWhatTheReserveAllows) {
     Arm("arms@HMG");
     Magazine() = 9;
