@@ -28,9 +28,13 @@ TEST(Launch, WhatTheGameCannotRunWithoutIsNamedInOneLine) {
     const TempDir folder;
     Files::Write(folder / "broken.json", "{\"saveTable\": ");
     Files::Write(folder / "a-file", "");
+    // 62 characters, but "-" in place of a "y".
+    Files::Write(folder / "alphabet.json",
+                 R"({"promo": {"alphabet": "tGL0Y7AmgE2FwONMiRfzHVX8ZeTDlxIn1Bchdq6uPjCbQpa3WU4rJsSK95kov-"}})");
     const std::pair<const char*, const char*> cases[] = {
         {"--data-dir data --settings broken.json", "broken.json"},
         {"--data-dir data --settings absent.json", "absent.json"},
+        {"--data-dir data --settings alphabet.json", "promo.alphabet"},
         {"--data-dir a-file/saves", "a-file/saves"},
         {"--data-dir data --scene Nowhere", "Nowhere"},
         {"--data-dir data", "display"},
