@@ -6,21 +6,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 
 #include "platform/core/Device.h"
 
 namespace dusk {
 namespace {
 
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::unique_ptr<std::FILE, CloseFile>& File() {
-    static std::unique_ptr<std::FILE, CloseFile> file;
-    return file;
-}
+// Never closed, so that a line logged while the process ends still has somewhere to go.
+std::FILE* logFile = nullptr;
 
 // Flushed at once, so that a crash loses none of what led to it.
 void Write(std::FILE* to, std::string_view line) {
@@ -36,14 +29,15 @@ std::string Log::FileIn(const std::string& folder) { return std::filesystem::pat
 void Log::ToFile(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     const int error = errno;
-    File().reset(file);
+    if (logFile) std::fclose(logFile);
+    logFile = file;
     if (!file) Warning(fmt::format("cannot write the log {}: {}", path, std::strerror(error)));
 }
 
-void Log::Info(std::string_view line) { Write(File() ? File().get() : stderr, line); }
+void Log::Info(std::string_view line) { Write(logFile ? logFile : stderr, line); }
 
 void Log::Warning(std::string_view line) {
-    if (File()) Write(File().get(), line);
+    if (logFile) Write(logFile, line);
     Write(stderr, line);
 }
 
