@@ -27,7 +27,7 @@ void Write(std::FILE* to, std::string_view line) {
 std::string Log::FileIn(const std::string& folder) { return std::filesystem::path(folder) / "duskhold.log"; }
 
 void Log::ToFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::FILE* file = std::fopen(path.c_str(), "we");  // not handed on to a browser that a link starts
     const int error = errno;
     if (logFile) std::fclose(logFile);
     logFile = file;
