@@ -147,14 +147,14 @@ TEST_F(ShopJourney, APricedPackIsGrantedOnlyByAStore) {
 }
 
 TEST_F(ShopJourney, RowsFollowARemoteAnswerThatLandsWhileTheShopIsOpen) {
-    const auto answer = [this](const std::string& switchCode) {
+    const auto answer = [](const std::string& switchCode) {
         ASSERT_TRUE(RemoteSettings::Accept(Json{{"s_k1", switchCode}}.dump()));
         RemoteSettings::onCompleted(true, true, 200);
-        Do("wait 0.1");
     };
     Fund(0, 0);
     Do("tap BtnAddMoney\ntap 350,000");
     answer("regular");
+    Do("wait 0.1");
     EXPECT_FALSE(Shows("33% off"));
     EXPECT_TRUE(Shows("220,000"));
     EXPECT_EQ(TextOf("BtnBuy/Price/Amount/Text"), "$1.99");
@@ -170,6 +170,12 @@ TEST_F(ShopJourney, RowsFollowARemoteAnswerThatLandsWhileTheShopIsOpen) {
     EXPECT_TRUE(Shows("60% off"));
     EXPECT_EQ(TextOf("BtnBuy/Price/Amount/Text"), "$39.99");
     EXPECT_EQ(TextOf("txtOriginalCost"), "$99.99");
+
+    // An answer that lands while an advert plays leaves its pack to be paid.
+    Do("ads finished\ntap Free!\ntap 'Watching Ads'\nwait 0.15");
+    answer("regular");
+    Do("wait 1");
+    EXPECT_EQ(purse(), Purse(225'000, 0));
 }
 
 TEST_F(ShopJourney, ExtraPlaysCostTheirFullPriceAndStopAtTen) {
