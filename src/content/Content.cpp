@@ -7,10 +7,14 @@
 #include "content/templates/Soldiers.h"
 #include "content/templates/Weapons.h"
 #include "content/testscenes/TestScenes.h"
+#include "data/saves/Functions1.h"
 
 namespace dusk {
 
 void RegisterContent() {
+    // Checked before anything starts, as the settings file itself is.
+    Functions1::CheckAlphabet();
+
     // Templates.
     RegisterWeaponTemplates();
     RegisterSoldierTemplates();

@@ -43,6 +43,13 @@ void RefillPlays() {
         PersistentData::lastChargePlayDate = now.Text();
         return;
     }
+    // A charge time in the future is a clock that was wrong and then put right. Waiting for it to come round
+    // again could take days, so the cycle starts now.
+    if (lastCharge->seconds > now.seconds) {
+        PersistentData::lastChargePlayDate = now.Text();
+        PersistentData::SaveBasicData();
+        return;
+    }
     const std::int64_t waited = now.seconds - lastCharge->seconds;
     if (waited <= kChargeCycle) return;
 

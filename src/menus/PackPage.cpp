@@ -27,9 +27,13 @@ void PackPage::Wake() {
     ShopPage::Wake();
     m_btnBuy->OnClick({this, &PackPage::BuyItem});
     m_btnWatchingAds->OnClick({this, [this] { StartRoutine(GetItemByAds()); }});
+    PurchaseItems::onSet.Add({this, [this] {
+                                  if (object().activeInHierarchy()) RefreshRows();
+                              }});
 }
 
 void PackPage::AddItems() {
+    rowsOnSale_ = PurchaseItems::isSaleInForce();
     m_gripSlide1->ResetItems(false);
     for (const PurchaseItems::Item& pack : packs_) {
         const ImagePtr& image = images.at(m_gripSlide1->items.size());
@@ -38,6 +42,16 @@ void PackPage::AddItems() {
         Row& row = m_gripSlide1->AddItem1(pack.productID(), pack, image, caption, badge);
         row.set_etcText1(pack.costText());
     }
+}
+
+// The tables differ in length, so the selection stays at the same place or the last row. An advert being
+// watched pays the row now at its place.
+void PackPage::RefreshRows() {
+    if (!rowsOnSale_ || *rowsOnSale_ == PurchaseItems::isSaleInForce() || packs_.empty()) return;
+    const int advertIndex = advertRow_ ? advertRow_->index : -1;
+    m_selectedSlideIndex = std::min(m_selectedSlideIndex, int(packs_.size()) - 1);
+    ShopPage::Enable();
+    if (advertIndex >= 0) advertRow_ = m_gripSlide1->items.at(advertIndex);  // the first row, in either table
 }
 
 void PackPage::ShowSelected(Row& row) {

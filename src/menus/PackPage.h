@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "menus/IMainPurchaseListener.h"
 #include "menus/PurchaseItems.h"
 #include "menus/ShopPage.h"
@@ -27,8 +29,9 @@ public:
                            const std::string& receipt) override;
 
     void Wake() override;
-    // The list is built once: packs must not change under the player's hand when remote settings arrive.
-    void Enable() override {}
+    // The list is built once, and again only when another table comes into force, so that no row offers a pack
+    // on other terms than its button.
+    void Enable() override { RefreshRows(); }
     void Start() override { ShopPage::Enable(); }
 
 protected:
@@ -36,6 +39,7 @@ protected:
 
 private:
     void ShowSelected(Row& row) override;
+    void RefreshRows();
     void StopProgressBar() const;
     Routine procBuyDelay(PurchaseMediumEnum medium, std::string productID, std::string transactionID,
                          std::string receipt);
@@ -44,7 +48,8 @@ private:
 
     const std::vector<PurchaseItems::Item>& packs_;
     int& purse_;
-    Ref<Row> advertRow_;  // the pack for which the last advert was shown
+    Ref<Row> advertRow_;              // the pack for which the last advert was shown
+    std::optional<bool> rowsOnSale_;  // the table that the rows show; none before they are built
 };
 
 class ShopMoneyUI1 final : public PackPage {

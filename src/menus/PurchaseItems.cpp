@@ -44,7 +44,7 @@ constexpr PackRow kSalePacks[] = {
 // clang-format on
 
 std::span<const PackRow> TableInForce() {
-    if (PurchaseItems::k1 == kSaleCode) return kSalePacks;
+    if (PurchaseItems::isSaleInForce()) return kSalePacks;
     return kRegularPacks;
 }
 
@@ -73,6 +73,8 @@ std::string PurchaseItems::Item::GetCostString(const std::string& id) {
 
 std::string PurchaseItems::Item::valueText() const { return FormatAmount(value); }
 
+bool PurchaseItems::isSaleInForce() { return k1 == kSaleCode; }
+
 void PurchaseItems::SetData() {
     moneys.clear();
     golds.clear();
@@ -80,6 +82,7 @@ void PurchaseItems::SetData() {
     for (const PackRow& row : TableInForce()) AddMoney(row.gold * kMoneyPerGold);
     for (const PackRow& row : TableInForce()) AddGold(row.gold);
     isSet = true;
+    onSet();
 }
 
 void PurchaseItems::AddMoney(int value) {

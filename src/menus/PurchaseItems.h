@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
+
 namespace dusk {
 
 // The currency packs on offer: the regular table, or the sale table while k1 holds its code.
@@ -37,6 +39,10 @@ public:
     static inline std::string k1, k2;  // remote settings
     static inline bool isSet = false;
 
+    // Raised after each SetData, since the table in force may have changed with it.
+    static inline Event<> onSet;
+
+    static bool isSaleInForce();
     static void SetData();
     static void AddMoney(int value);
     static void AddGold(int value);

@@ -72,7 +72,7 @@ Routine MainManager1::ProcSetData() {
 
 void MainManager1::ProcError(const std::exception& ex) {
     m_loadFailure = true;
-    Log::Info(std::string("start-up failed: ") + ex.what());
+    Log::Warning(std::string("start-up failed: ") + ex.what());
 
     PopupUI1& popup = MessageManager::popup1();
     popup.m_notClose = true;            // there is nothing behind it to go back to

@@ -28,9 +28,13 @@ TEST(Launch, WhatTheGameCannotRunWithoutIsNamedInOneLine) {
     const TempDir folder;
     Files::Write(folder / "broken.json", "{\"saveTable\": ");
     Files::Write(folder / "a-file", "");
+    // 62 characters, but "-" in place of a "y".
+    Files::Write(folder / "alphabet.json",
+                 R"({"promo": {"alphabet": "tGL0Y7AmgE2FwONMiRfzHVX8ZeTDlxIn1Bchdq6uPjCbQpa3WU4rJsSK95kov-"}})");
     const std::pair<const char*, const char*> cases[] = {
         {"--data-dir data --settings broken.json", "broken.json"},
         {"--data-dir data --settings absent.json", "absent.json"},
+        {"--data-dir data --settings alphabet.json", "promo.alphabet"},
         {"--data-dir a-file/saves", "a-file/saves"},
         {"--data-dir data --scene Nowhere", "Nowhere"},
         {"--data-dir data", "display"},
@@ -54,10 +58,18 @@ TEST(Launch, AnInstalledGameRunsFromAnyFolderAndStopsAtAMissingAsset) {
     const std::string asset = "there/share/duskhold/assets/images/ui/hud_button.png";
     ASSERT_TRUE(fs::remove(folder / asset));
     const VirtualDisplay display(folder);
+    fs::create_directory(folder / "data");
+    Files::Write(folder / "data/duskhold.log", "a line of the last start\n");
     const Ending ending = Launch(folder, "env ALSOFT_DRIVERS=none timeout 300 there/bin/duskhold --data-dir data");
     EXPECT_EQ(ending.status, 1);
-    EXPECT_THAT(ending.output, HasSubstr("silent"));
-    EXPECT_THAT(ending.output, testing::EndsWith("missing asset " + (folder / asset) + "\n"));
+    const std::string missing = "duskhold: missing asset " + (folder / asset) + "\n";
+    EXPECT_EQ(ending.output, "duskhold: there is no sound device, so the game is silent\n" + missing)
+        << "the terminal shows only warnings and errors";
+
+    const std::string log = Files::Read(folder / "data/duskhold.log").value();
+    EXPECT_THAT(log, testing::Not(HasSubstr("the last start"))) << "the log is replaced at each start";
+    EXPECT_THAT(log, HasSubstr("silent\nTier = Mobile1_"));
+    EXPECT_THAT(log, testing::EndsWith(missing));
 }
 
 }  // namespace

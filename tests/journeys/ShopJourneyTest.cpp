@@ -2,6 +2,7 @@
 #include "menus/PackPage.h"
 #include "menus/ShopWeaponUI1.h"
 #include "menus/UpgradeWeaponUI.h"
+#include "platform/services/RemoteSettings.h"
 #include "support/ShopTest.h"
 
 namespace dusk {
@@ -143,6 +144,38 @@ TEST_F(ShopJourney, APricedPackIsGrantedOnlyByAStore) {
     Do("tap Weapons\nwait 1");
     EXPECT_EQ(purse(), Purse(350'000, 0));
     EXPECT_EQ(ItemManager::purchasedItems->list.at(1).transactionID, "order 7");
+}
+
+TEST_F(ShopJourney, RowsFollowARemoteAnswerThatLandsWhileTheShopIsOpen) {
+    const auto answer = [](const std::string& switchCode) {
+        ASSERT_TRUE(RemoteSettings::Accept(Json{{"s_k1", switchCode}}.dump()));
+        RemoteSettings::onCompleted(true, true, 200);
+    };
+    Fund(0, 0);
+    Do("tap BtnAddMoney\ntap 350,000");
+    answer("regular");
+    Do("wait 0.1");
+    EXPECT_FALSE(Shows("33% off"));
+    EXPECT_TRUE(Shows("220,000"));
+    EXPECT_EQ(TextOf("BtnBuy/Price/Amount/Text"), "$1.99");
+    EXPECT_THROW(Element("txtOriginalCost"), std::runtime_error) << "the regular table strikes no price through";
+    Find<ShopMoneyUI1>().OnSuccessPurchase(PurchaseMediumEnum::OneStore, "money_1.99", "order 8", "receipt");
+    Do("wait 1");
+    EXPECT_EQ(purse(), Purse(220'000, 0)) << "the third row of the regular table";
+
+    // A page that is not shown catches up when it is, and a selection past the shorter table takes its last row.
+    Do("tap 30,000,000\ntap Gold");
+    answer("b1d05c8a");
+    Do("tap Cash");
+    EXPECT_TRUE(Shows("60% off"));
+    EXPECT_EQ(TextOf("BtnBuy/Price/Amount/Text"), "$39.99");
+    EXPECT_EQ(TextOf("txtOriginalCost"), "$99.99");
+
+    // An answer that lands while an advert plays leaves its pack to be paid.
+    Do("ads finished\ntap Free!\ntap 'Watching Ads'\nwait 0.15");
+    answer("regular");
+    Do("wait 1");
+    EXPECT_EQ(purse(), Purse(225'000, 0));
 }
 
 TEST_F(ShopJourney, ExtraPlaysCostTheirFullPriceAndStopAtTen) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/player/BasicSaveItems.h"
+#include "data/saves/SerialData1.h"
 #include "menus/NonPlayManager.h"
 #include "platform/core/Settings.h"
 #include "platform/services/Desktop.h"
@@ -20,7 +22,7 @@ TEST_F(MainMenu, PlaysComeBackOneInThreeHours) {
         double hoursAgo;
         int refilled;
     };
-    for (const Case& row : {Case{8, 2.98, 8}, Case{8, 3.01, 9}, Case{9, 10, 10}, Case{1, 25, 9}, Case{5, -9, 5}}) {
+    for (const Case& row : {Case{8, 2.98, 8}, Case{8, 3.01, 9}, Case{9, 10, 10}, Case{1, 25, 9}}) {
         SCOPED_TRACE(row.hoursAgo);
         const std::string charged = DateTime{Calendar::Now().seconds - std::int64_t(row.hoursAgo * 3600)}.Text();
         PersistentData::remainPlayCount = row.plays;
@@ -30,9 +32,37 @@ TEST_F(MainMenu, PlaysComeBackOneInThreeHours) {
         EXPECT_EQ(PersistentData::lastChargePlayDate == charged, row.refilled == row.plays);
     }
 
+    PersistentData::remainPlayCount = 5;
     Do("set lastChargePlayDate yesterday\nwait 10.1");
     EXPECT_EQ(PersistentData::remainPlayCount, 5);
     EXPECT_THAT(PersistentData::lastChargePlayDate, testing::StartsWith("2024-03-10 12:0"));
+}
+
+// A clock that ran ahead and was put right leaves a charge time in the future.
+TEST_F(MainMenu, AChargeTimeInTheFutureCountsAsNow) {
+    const auto saved = [] {
+        return PersistentData::serialData
+            ->DecFile<PersistentData::BasicSaveItems>(PersistentData::serialData->saveFileTable.basicData)
+            .value()
+            .lastChargePlayDate;
+    };
+    const std::string ahead = DateTime{Calendar::Now().seconds + 9 * 3600}.Text();
+    PersistentData::remainPlayCount = 10;
+    PersistentData::lastChargePlayDate = ahead;
+    Do("wait 10.1");
+    EXPECT_EQ(PersistentData::lastChargePlayDate, ahead);  // at the cap nothing is read
+
+    PersistentData::remainPlayCount = 5;
+    Do("wait 10");
+    const std::string now = PersistentData::lastChargePlayDate;
+    EXPECT_LT(now, ahead);
+    EXPECT_THAT(now, testing::StartsWith("2024-03-10 12:0"));
+    EXPECT_EQ(saved(), now);
+    EXPECT_EQ(PersistentData::remainPlayCount, 5);
+
+    PassTime(3.01);
+    Do("wait 10");
+    EXPECT_EQ(PersistentData::remainPlayCount, 6);
 }
 
 TEST_F(MainMenu, FiveSharesAreRewardedEvenIfTheScreenIsLeftAtOnce) {

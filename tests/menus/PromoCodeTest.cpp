@@ -6,6 +6,7 @@
 #include "data/saves/Cryption1.h"
 #include "data/saves/Functions1.h"
 #include "menus/SendDataUI1.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/services/Desktop.h"
@@ -199,6 +200,22 @@ TEST(Scrambler, ShiftsEveryCharacterAndThoseAtTheSeedsFurther) {
     EXPECT_EQ(Functions1::TrasX1("A9az", seeds), "CBgJ");
     EXPECT_EQ(Functions1::DTrasX1("CBgJ", seeds), "A9az");
     EXPECT_EQ(seeds, (std::vector{3, 2, 7}));
+}
+
+TEST(Scrambler, TakesOnlyAnAlphabetOfEachLetterAndDigitOnce) {
+    const std::string shuffled = "tGL0Y7AmgE2FwONMiRfzHVX8ZeTDlxIn1Bchdq6uPjCbQpa3WU4rJsSK95kovy";
+    for (const auto& [alphabet, isTaken] : {std::pair{shuffled, true},
+                                            {shuffled.substr(0, 61) + "t", false},
+                                            {shuffled.substr(0, 61) + "_", false},
+                                            {shuffled.substr(0, 61), false},
+                                            {shuffled + "y", false}}) {
+        Settings::Merge({{"promo", {{"alphabet", alphabet}}}});
+        if (isTaken) {
+            EXPECT_NO_THROW(Functions1::CheckAlphabet()) << alphabet;
+        } else {
+            EXPECT_THROW(Functions1::CheckAlphabet(), FatalError) << alphabet;
+        }
+    }
 }
 
 TEST(PromoAnswers, ADamagedOneIsAnErrorOrHoldsProperAmounts) {

@@ -10,6 +10,7 @@
 #include "content/templates/Definitions.h"
 #include "drive/Commands.h"
 #include "platform/audio/Sound.h"
+#include "platform/core/Log.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scenes.h"
 #include "play/session/GamePlayManager.h"
@@ -40,7 +41,8 @@ std::vector<std::string> ScenesInTurn() {
 
 }  // namespace
 
-Benchmark::Benchmark(const std::string& dataDir) : driver_({.dataDir = dataDir, .clock = "2026-03-10 12:00:00"}) {
+Benchmark::Benchmark(const std::string& dataDir)
+    : driver_({.dataDir = dataDir, .clock = "2026-03-10 12:00:00", .logFile = Log::FileIn(dataDir)}) {
     if (!Audio::OpenSpeakers()) throw std::runtime_error("cannot open the silent sound device");
 }
 

@@ -149,6 +149,6 @@ int main(int argc, char** argv) try {
     isJson ? PrintJson(figures) : PrintTable(figures, load);
     return 0;
 } catch (const std::exception& error) {
-    Log::Info(std::string("duskhold-bench: ") + error.what());
+    Log::Warning(std::string("duskhold-bench: ") + error.what());
     return 1;
 }

@@ -80,7 +80,8 @@ void CompareGuns(Driver& driver, Bot& bot, int level, int fights, Goals& goals) 
 
 int main(int argc, char** argv) try {
     const ScratchFolder folder;
-    HeadlessOptions host{.dataDir = folder.path, .clock = "2024-03-10 00:00:00"};
+    // The log goes with the folder: what matters of it, the warnings and errors, is printed as well.
+    HeadlessOptions host{.dataDir = folder.path, .clock = "2024-03-10 00:00:00", .logFile = Log::FileIn(folder.path)};
     CareerOptions options;
     bool isClumsy = false, isStartingGunOnly = false;
     int level = 0, fights = 18, waves = 30;
@@ -118,6 +119,6 @@ int main(int argc, char** argv) try {
     goals.Expect(Log::uncaughtCount == 0, "no uncaught error");
     return goals.areMet ? 0 : 1;
 } catch (const std::exception& error) {
-    Log::Info(std::string("duskhold-career: ") + error.what());
+    Log::Warning(std::string("duskhold-career: ") + error.what());
     return 1;
 }

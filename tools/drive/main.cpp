@@ -47,6 +47,7 @@ int main(int argc, char** argv) try {
     app.add_option("--device-model", options.deviceModel, "The device model that the game is told");
     app.add_option("--input", input, "The phone, or the phone test mode")->check(CLI::IsMember({"touch", "mouse"}));
     app.add_option("--scene", scene, "The scene opened first")->capture_default_str();
+    app.add_option("--log", options.logFile, "Write the log here, and only its warnings and errors to standard error");
     app.add_option("script", script, "A file of commands; standard input if none")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
@@ -59,6 +60,6 @@ int main(int argc, char** argv) try {
     const bool isComplete = script.empty() ? Serve(driver, std::cin, false) : Serve(driver, file, true);
     return isComplete && Log::uncaughtCount == 0 ? 0 : 1;
 } catch (const std::exception& error) {
-    Log::Info(std::string("duskhold-drive: ") + error.what());
+    Log::Warning(std::string("duskhold-drive: ") + error.what());
     return 1;
 }

@@ -124,6 +124,7 @@ int main(int argc, char** argv) try {
 
     HeadlessOptions options;
     options.dataDir = std::filesystem::temp_directory_path() / "duskhold-mapview";
+    options.logFile = Log::FileIn(options.dataDir);
     options.width = width;
     options.height = width * 9 / 16;
     HeadlessHost host(options);
@@ -135,6 +136,6 @@ int main(int argc, char** argv) try {
     SaveSheet(tiles, columns, out);
     return Log::uncaughtCount == 0 ? 0 : 1;
 } catch (const std::exception& error) {
-    Log::Info(std::string("duskhold-mapview: ") + error.what());
+    Log::Warning(std::string("duskhold-mapview: ") + error.what());
     return 1;
 }

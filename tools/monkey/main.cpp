@@ -24,7 +24,7 @@ int Live(HeadlessOptions options, int inputs, int& made, Monkey::Reach& reach) {
         return 0;
     } catch (const std::exception& error) {
         const std::string picture = options.dataDir + "/failure.png";
-        Log::Info(fmt::format("duskhold-monkey: {}; see {}", error.what(), picture));
+        Log::Warning(fmt::format("duskhold-monkey: {}; see {}", error.what(), picture));
         driver.host().Screenshot()->SavePng(picture);
         return 1;
     }
@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     };
     void* shared = mmap(nullptr, sizeof(Counts), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED || !mkdtemp(options.dataDir.data())) return 1;
+    options.logFile = Log::FileIn(options.dataDir);
     auto& [made, reach] = *new (shared) Counts;
 
     RandomStream chance(seed);
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
         if (game == 0) return Live(options, share, made, reach);
         int status = 1;
         if (game < 0 || waitpid(game, &status, 0) < 0 || status != 0) {
-            fmt::print("seed {} failed in start {}; its saves are in {}\n", seed, starts + 1, options.dataDir);
+            fmt::print("seed {} failed in start {}; its saves and log are in {}\n", seed, starts + 1, options.dataDir);
             return 1;
         }
     }

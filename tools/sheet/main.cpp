@@ -127,7 +127,8 @@ ImagePtr DrawCell(HeadlessHost& host, const Options& options, const Cell& cell) 
 
 void DrawSheet(const Options& options) {
     const auto [width, height] = options.cell;
-    HeadlessHost host({.dataDir = std::filesystem::temp_directory_path(), .width = width, .height = height});
+    const std::string folder = std::filesystem::temp_directory_path() / "duskhold-sheet";
+    HeadlessHost host({.dataDir = folder, .width = width, .height = height, .logFile = Log::FileIn(folder)});
     const std::vector<Cell> cells = ListCells(options);
     const size_t columns = std::min<size_t>(cells.size(), options.columns);
     const size_t rows = (cells.size() + columns - 1) / columns;
@@ -169,6 +170,6 @@ int main(int argc, char** argv) try {
     DrawSheet(options);
     return 0;
 } catch (const std::exception& error) {
-    Log::Info(std::string("duskhold-sheet: ") + error.what());
+    Log::Warning(std::string("duskhold-sheet: ") + error.what());
     return 1;
 }

@@ -14,7 +14,7 @@ EquipedWeapons::EquipedWeapons(bool isLoad) {
     try {
         LoadData();
     } catch (const std::exception& error) {
-        Log::Info(fmt::format("EquipedWeapons - EquipedWeapons() : {}", error.what()));
+        Log::Warning(fmt::format("EquipedWeapons - EquipedWeapons() : {}", error.what()));
         throw;
     }
 }

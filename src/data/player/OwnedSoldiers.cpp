@@ -52,7 +52,7 @@ OwnedSoldiers::OwnedSoldiers(bool isLoad) {
     try {
         LoadData();
     } catch (const std::exception& error) {
-        Log::Info(fmt::format("OwnedSoldiers - OwnedSoldiers() : {}", error.what()));
+        Log::Warning(fmt::format("OwnedSoldiers - OwnedSoldiers() : {}", error.what()));
         throw;
     }
 }

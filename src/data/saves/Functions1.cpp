@@ -7,15 +7,24 @@
 #include <stdexcept>
 
 #include "data/saves/SerialData1.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 
 namespace dusk {
 namespace {
 
+constexpr std::string_view kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
 std::string ForwardAlphabet() {
     std::string alphabet = Settings::Text("promo.alphabet");
-    if (alphabet.size() != 62) throw std::invalid_argument("promo.alphabet must have 62 characters");
+    std::string sorted = alphabet;
+    std::ranges::sort(sorted);
+    std::string expected(kLettersAndDigits);
+    std::ranges::sort(expected);
+    if (sorted != expected) {
+        throw FatalError("The setting promo.alphabet must hold each of A-Z, a-z and 0-9 exactly once");
+    }
     return alphabet;
 }
 
@@ -39,6 +48,8 @@ void ShiftAtSeeds(std::string& text, const std::vector<int>& seeds, const std::s
 }
 
 }  // namespace
+
+void Functions1::CheckAlphabet() { ForwardAlphabet(); }
 
 std::string Functions1::GetRandomString(int length) { return SerialData1::GetRandomString(length); }
 

@@ -70,7 +70,7 @@ void DeleteItem(const char* name, Inventory& inventory, int idx) {
         Delete(inventory.tableFile, inventory.Files, idx);
         inventory.list.erase(idx);
     } catch (const std::exception& error) {
-        Log::Info(fmt::format("{} - Delete({}) : {}", name, idx, error.what()));
+        Log::Warning(fmt::format("{} - Delete({}) : {}", name, idx, error.what()));
         throw;
     }
 }

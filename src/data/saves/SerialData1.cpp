@@ -90,8 +90,9 @@ void KeepAside(const std::filesystem::path& path) {
     }
     std::filesystem::rename(path, aside, error);
     if (error)
-        return Log::Info(fmt::format("Cannot keep the damaged save file {} aside: {}", path.string(), error.message()));
-    Log::Info(fmt::format("A save file could not be read and is kept as {}", aside));
+        return Log::Warning(
+            fmt::format("Cannot keep the damaged save file {} aside: {}", path.string(), error.message()));
+    Log::Warning(fmt::format("A save file could not be read and is kept as {}", aside));
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ void SerialData1::Wake() {
     } catch (const FatalError&) {
         throw;
     } catch (const std::exception& error) {
-        Log::Info(error.what());  // start-up meets it again in RequireTable, and shows it to the player
+        Log::Warning(error.what());  // start-up meets it again in RequireTable, and shows it to the player
     }
 }
 
@@ -136,7 +137,7 @@ Xml1::Items SerialData1::ReadTable() {
         for (const NameEntry& entry : kNameEntries) Remember(table.GetString1(entry.key));
         return table;
     } catch (const std::exception& error) {
-        Log::Info(fmt::format("The save-file table in {} cannot be read: {}", saveDir.string(), error.what()));
+        Log::Warning(fmt::format("The save-file table in {} cannot be read: {}", saveDir.string(), error.what()));
         throw std::runtime_error(kWrongSavedData);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace dusk {
@@ -12,10 +13,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Lines on standard error.
+// The engine's log, one line at a time. Until ToFile, every line goes to standard error. After it, the file holds
+// every line, and standard error only the warnings and errors, which are what a player should see.
 class Log {
 public:
+    // The game's and the tools' log, in a data folder: "duskhold.log".
+    static std::string FileIn(const std::string& folder);
+    // Replaces the file. If it cannot be written, everything stays on standard error, with a warning that says so.
+    static void ToFile(const std::string& path);
+
     static void Info(std::string_view line);
+    static void Warning(std::string_view line);
     // An exception that nothing handled. The game goes on, but a test or a driver script has failed.
     static void Uncaught(std::string_view where, const std::exception& error);
 

@@ -22,6 +22,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options) {
     Calendar::Set(*clock);
     Settings::Load(options.settingsFile);
     Paths::SetDataDir(options.dataDir);
+    if (!options.logFile.empty()) Log::ToFile(options.logFile);
     Random::Seed(options.seed);
     Screen::width = options.width;
     Screen::height = options.height;

@@ -23,6 +23,8 @@ struct HeadlessOptions {
     SystemLanguage language = SystemLanguage::english;
     std::string deviceModel = Device::model;
     InputMode inputMode = InputMode::touch;
+    // Where the log goes, leaving only its warnings and errors on standard error; empty for all of it there.
+    std::string logFile;
 };
 
 // Runs the game with no window, in fixed frames and as fast as the machine can. One to a process.

@@ -93,6 +93,7 @@ int RunInWindow(int argc, char** argv, const std::function<void()>& registerCont
 
     Settings::Load(settingsFile);
     Paths::SetDataDir(dataDir.empty() ? DefaultDataDir() : dataDir);
+    Log::ToFile(Log::FileIn(Paths::DataDir()));
     Random::Seed(std::random_device()());
     Device::inputMode = isTouch ? InputMode::touch : InputMode::mouse;
     Device::language = LanguageOfSystem();
@@ -105,13 +106,13 @@ int RunInWindow(int argc, char** argv, const std::function<void()>& registerCont
     SetIcon(window.handle());
     Desktop::isConnected = true;
     SDL_GL_SetSwapInterval(1);
-    if (!Audio::OpenSpeakers()) Log::Info("duskhold: there is no sound device, so the game is silent");
+    if (!Audio::OpenSpeakers()) Log::Warning("duskhold: there is no sound device, so the game is silent");
 
     const Shutdown shutdown;
     Loop(window.handle());
     return Process::hasFailed ? 1 : 0;
 } catch (const std::exception& error) {
-    Log::Info(std::string("duskhold: ") + error.what());
+    Log::Warning(std::string("duskhold: ") + error.what());
     return 1;
 }
 

@@ -53,7 +53,7 @@ void Serve(const Callback<Result>& onAnswer, Work work) {
             result = work();
         }
     } catch (const std::exception& error) {
-        Log::Info(std::string("game services: ") + error.what());
+        Log::Warning(std::string("game services: ") + error.what());
     }
     Services::AnswerLater([onAnswer, result] { onAnswer(result); });
 }

@@ -231,6 +231,7 @@ void GamePlayManager::ReturnMagazines() {
         slot->m_oWeapon->ammo = SaturatingAdd(slot->m_oWeapon->ammo, std::exchange(slot->play.m_ammoRemain, 0));
         if (!isLent) ItemManager::ownedWeapons->Modify(slot->m_oWeapon);
     }
+    ShowMobileUI::SetBullet();
 }
 
 Routine GamePlayManager::ProcEndPhase() {

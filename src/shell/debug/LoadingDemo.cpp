@@ -28,7 +28,7 @@ Routine scene2::ProcLoad() {
     if (Scenes::Exists(level)) {
         Scenes::Load(level);
     } else {
-        Log::Info("the preference LevelName names no scene");
+        Log::Warning("the preference LevelName names no scene");
     }
 }
 

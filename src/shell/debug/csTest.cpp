@@ -32,7 +32,7 @@ void csTest::Start() {
     try {
         if (Preferences::HasKey(kPreference)) highScores = Decode(Preferences::GetString(kPreference));
     } catch (const std::exception& error) {
-        Log::Info(std::string("the stored scores cannot be read: ") + error.what());
+        Log::Warning(std::string("the stored scores cannot be read: ") + error.what());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "platform/core/Calendar.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Strings.h"
+#include "platform/storage/Files.h"
 #include "support/Sandbox.h"
 
 namespace dusk {
@@ -77,6 +79,31 @@ TEST(Core, ABadSettingsFileIsRefusedByName) {
         EXPECT_THAT([&] { Settings::Load(file); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(file)))
             << text;
     }
+}
+
+TEST(Core, TheLogFileHoldsEveryLineAndTheTerminalOnlyWarnings) {
+    const TempDir folder;
+    const std::string file = Log::FileIn(folder.path());
+    const auto logged = [](const std::function<void()>& lines) {
+        testing::internal::CaptureStderr();
+        lines();
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(logged([] { Log::Info("before"); }), "before\n") << "with no file, all goes to the terminal";
+
+    std::ofstream(file) << "a line of the last start\n";
+    Log::ToFile(file);
+    EXPECT_EQ(logged([] {
+                  Log::Info("Tier = Mobile1_High1");
+                  Log::Warning("the game is silent");
+                  Log::Uncaught("Scene/thing", std::runtime_error("oops"));
+              }),
+              "the game is silent\nerror in Scene/thing: oops\n");
+    EXPECT_EQ(Files::Read(file), "Tier = Mobile1_High1\nthe game is silent\nerror in Scene/thing: oops\n");
+
+    const std::string nowhere = folder / "absent/duskhold.log";
+    EXPECT_THAT(logged([&] { Log::ToFile(nowhere); }), testing::StartsWith("cannot write the log " + nowhere));
+    EXPECT_EQ(logged([] { Log::Info("after"); }), "after\n");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "data/catalogue/SoldierInfo.h"
+#include "play/hud/ShowMobileUI.h"
 #include "support/PlayTest.h"
 
 namespace dusk {
@@ -102,6 +103,7 @@ TEST_F(Session, TheEndStopsAReloadAndTheGunAndKeepsEveryRound) {
     AwaitResult();
     EXPECT_EQ(gun->ammo, owned - fired);
     EXPECT_EQ(OwnedWeapons(true).GetItemByModelKey("arms@smg")->ammo, owned - fired);
+    EXPECT_EQ(ShowMobileUI::instance->m_txtBullet->text, "0 / " + std::to_string(owned - fired));
     EXPECT_EQ(PersistentData::ownedBombCount, 5);
 }
 
