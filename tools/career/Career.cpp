@@ -35,7 +35,8 @@ void PrintHeading() {
 }
 
 // Health lost, time with an enemy close and the player's share of the kills are averages over the plays.
-void PrintLine(const std::string& title, const FightFigures& fights, size_t purchases) {
+void PrintLine(const std::string& title, const Career::Week& week, size_t purchases) {
+    const FightFigures& fights = week.fights;
     fmt::print("{:>4} {:5} {:4} {:4.0f}% {:4.0f}% {:4.0f}% {:5} {:>10} {:5} {:>6} {:6} {:4} {:5} {:6}  {}\n", title,
                fights.plays, fights.defeats, 100 * fights.healthLost / float(fights.plays), 100 * fights.pressedShare(),
                100 * fights.playerShare(), PersistentData::level(), FormatAmount(PersistentData::money),
@@ -65,12 +66,15 @@ Career::Outcome Career::Run() {
         outcome_.weeks.emplace_back();
         purchases_ = 0;
         for (const auto& [key, phase] : week->m_phases) {
-            if (Win(*phase)) continue;
+            if (Win(week->label, *phase)) continue;
             outcome_.givenUpAt = week->label + ", " + phase->m_text;
             break;
         }
+        outcome_.weeks.back().money = PersistentData::money;
         PrintLine(std::to_string(week->index + 1), outcome_.weeks.back(), purchases_);
     }
+    outcome_.guns = int(ItemManager::ownedWeapons->list.size());
+    outcome_.gunsOnSale = int(ItemManager::sellWeapons().size());
     return outcome_;
 }
 
@@ -92,8 +96,14 @@ void Career::FollowMenuTutorial() {
     }
 }
 
-bool Career::Win(const PhaseInfo& phase) {
+bool Career::Win(const std::string& weekLabel, const PhaseInfo& phase) {
+    Week& week = outcome_.weeks.back();
     for (int defeats = 0; defeats < options_.patience; ++defeats) {
+        week.mostPlays = std::max(week.mostPlays, defeats + 1);
+        if (defeats == 2 && outcome_.wall.empty()) {
+            outcome_.wallWeek = int(outcome_.weeks.size());
+            outcome_.wall = weekLabel + ", " + phase.m_text;
+        }
         const auto bought = options_.buysNothing ? std::vector<std::string>() : shopper_.Visit(defeats > 0);
         purchases_ += bought.size() - std::ranges::count(bought, "grenade");
 
@@ -101,7 +111,7 @@ bool Career::Win(const PhaseInfo& phase) {
         if (Phases::m_selectedPhase.get() != &phase) throw std::runtime_error("the list did not offer " + phase.m_key);
         const FightFigures fight = Fight();
         ReturnToMenus();
-        outcome_.weeks.back() += fight;
+        week.fights += fight;
         if (options_.listsPlays) PrintPlay(phase, fight, bought);
         if (fight.defeats > 0) continue;
         ++outcome_.phasesWon;

@@ -22,10 +22,19 @@ struct CareerOptions {
 // One new player's way through the game, by taps alone. It prints a line for each week.
 class Career {
 public:
+    struct Week {
+        FightFigures fights;
+        int mostPlays = 0;  // of one phase
+        int money = 0;      // in hand at its end
+    };
     struct Outcome {
-        std::vector<FightFigures> weeks;  // those begun
+        std::vector<Week> weeks;  // those begun
         int phasesWon = 0;
         std::string givenUpAt;  // a phase, or empty
+        // The first phase that beat the player twice, where a player starts to feel stuck; 0 and empty for none.
+        int wallWeek = 0;
+        std::string wall;
+        int guns = 0, gunsOnSale = 0;
     };
 
     Career(Driver& driver, Bot& bot, const CareerOptions& options)
@@ -37,7 +46,7 @@ private:
     void PlayTutorial();
     void FollowMenuTutorial();
     // False when it gives up.
-    bool Win(const PhaseInfo& phase);
+    bool Win(const std::string& weekLabel, const PhaseInfo& phase);
     void StartNextPhase();
     FightFigures Fight();
     void ReturnToMenus();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "career/Career.h"
+#include "career/Record.h"
+
+namespace dusk {
+
+// The records of every run of one `--seeds` command.
+struct SeedsRecords {
+    std::vector<int> seeds;
+    std::vector<nlohmann::json> practised, clumsy;  // one for each seed
+    nlohmann::json startingGun, guns, endlessCity, endlessAirport;
+    int weeks = 15;
+};
+
+// Prints a line for each seed, and then one for each goal of the balance, over all the seeds.
+void JudgeSeeds(const SeedsRecords& records, Goals& goals);
+
+}  // namespace dusk
