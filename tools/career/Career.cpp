@@ -31,18 +31,21 @@ std::string DescribeKit() {
 }
 
 void PrintHeading() {
-    fmt::print("week plays lost  hurt close kills level      money  gold   ammo bought guns squad armour  in hand\n");
+    fmt::print(
+        "week plays lost  hurt close kills level      money      lacks  gold  lacks   ammo bought guns squad armour  "
+        "in hand\n");
 }
 
 // Health lost, time with an enemy close and the player's share of the kills are averages over the plays.
 void PrintLine(const std::string& title, const Career::Week& week, size_t purchases) {
     const FightFigures& fights = week.fights;
-    fmt::print("{:>4} {:5} {:4} {:4.0f}% {:4.0f}% {:4.0f}% {:5} {:>10} {:5} {:>6} {:6} {:4} {:5} {:6}  {}\n", title,
-               fights.plays, fights.defeats, 100 * fights.healthLost / float(fights.plays), 100 * fights.pressedShare(),
-               100 * fights.playerShare(), PersistentData::level(), FormatAmount(PersistentData::money),
-               PersistentData::gold, FormatAmount(fights.ammoMoney / fights.plays), purchases,
-               ItemManager::ownedWeapons->list.size(), ItemManager::ownedSoldiers->list.size(),
-               PersistentData::armorCapacity, DescribeKit());
+    fmt::print(
+        "{:>4} {:5} {:4} {:4.0f}% {:4.0f}% {:4.0f}% {:5} {:>10} {:>10} {:5} {:6} {:>6} {:6} {:4} {:5} {:6}  {}\n",
+        title, fights.plays, fights.defeats, 100 * fights.healthLost / float(fights.plays), 100 * fights.pressedShare(),
+        100 * fights.playerShare(), PersistentData::level(), FormatAmount(PersistentData::money),
+        FormatAmount(week.lack.money), PersistentData::gold, week.lack.gold,
+        FormatAmount(fights.ammoMoney / fights.plays), purchases, ItemManager::ownedWeapons->list.size(),
+        ItemManager::ownedSoldiers->list.size(), PersistentData::armorCapacity, DescribeKit());
     std::fflush(stdout);
 }
 
@@ -71,6 +74,7 @@ Career::Outcome Career::Run() {
             break;
         }
         outcome_.weeks.back().money = PersistentData::money;
+        outcome_.weeks.back().lack = Shopper::Lacking();
         PrintLine(std::to_string(week->index + 1), outcome_.weeks.back(), purchases_);
     }
     outcome_.guns = int(ItemManager::ownedWeapons->list.size());

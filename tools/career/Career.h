@@ -24,8 +24,9 @@ class Career {
 public:
     struct Week {
         FightFigures fights;
-        int mostPlays = 0;  // of one phase
-        int money = 0;      // in hand at its end
+        int mostPlays = 0;   // of one phase
+        int money = 0;       // in hand at its end
+        Shopper::Lack lack;  // at its end
     };
     struct Outcome {
         std::vector<Week> weeks;  // those begun

@@ -11,7 +11,8 @@ namespace dusk {
 // A run's figures as a child run hands them to the one that judges many seeds.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightFigures, plays, defeats, playerKills, squadKills, seconds,
                                                 pressedSeconds, healthLost, ammoMoney)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Career::Week, fights, mostPlays, money)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Shopper::Lack, money, gold)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Career::Week, fights, mostPlays, money, lack)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Career::Outcome, weeks, phasesWon, givenUpAt, wallWeek, wall, guns,
                                                 gunsOnSale)
 

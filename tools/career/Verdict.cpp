@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/core/Strings.h"
+
 namespace dusk {
 namespace {
 
@@ -136,6 +138,27 @@ void JudgePractised(const Careers& careers, int weeks, Goals& goals) {
     const int most = int(SpreadOf(all, [](const Outcome& outcome) { return float(MostPlaysOf(outcome)); }).max);
     goals.Expect(careers.allRan() && most <= 3,
                  fmt::format("practised: no phase takes more than 3 plays on any seed: at most {}", most));
+
+    // The week in which the money in hand comes closest to the price of all that is left to buy.
+    const std::vector<Spread> money = CurveOf(all, weeks, [](const Week& week) { return float(week.money); });
+    const std::vector<Spread> lack = CurveOf(all, weeks, [](const Week& week) { return float(week.lack.money); });
+    const std::vector<Spread> lackGold = CurveOf(all, weeks, [](const Week& week) { return float(week.lack.gold); });
+    const int shopWeeks = std::min(weeks, kLastShopChoice);
+    int closest = 1, rich = 0;
+    for (int week = 1; week <= shopWeeks; ++week) {
+        const auto ratio = [&](int at) { return money[size_t(at)].mean / std::max(lack[size_t(at)].mean, 1.0f); };
+        if (ratio(week) > ratio(closest)) closest = week;
+        rich += int(std::ranges::count_if(all, [&](const Outcome& outcome) {
+            return int(outcome.weeks.size()) >= week && !IsShopAChoice(outcome.weeks[size_t(week) - 1]);
+        }));
+    }
+    goals.Expect(
+        careers.allRan() && rich == 0,
+        fmt::format("practised: until week {}, the money in hand is less than the money price of all it lacks: "
+                    "{} weeks of a seed with more; the closest, week {}, {} in hand, {} lacked (and {} gold)",
+                    kLastShopChoice, rich, closest, FormatAmount(int64_t(money[size_t(closest)].mean)),
+                    FormatAmount(int64_t(lack[size_t(closest)].mean)),
+                    FormatAmount(int64_t(lackGold[size_t(closest)].mean))));
 
     const std::vector<Spread> hurt = CurveOf(all, weeks, HurtOf);
     const std::vector<Spread> close = CurveOf(all, weeks, [](const Week& week) { return week.fights.pressedShare(); });

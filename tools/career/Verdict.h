@@ -17,6 +17,10 @@ struct SeedsRecords {
     int weeks = 15;
 };
 
+// Until the end of this week, the money in hand is to be less than the price of all that the player still lacks.
+constexpr int kLastShopChoice = 12;
+inline bool IsShopAChoice(const Career::Week& week) { return week.money < week.lack.money; }
+
 // Prints a line for each seed, and then one for each goal of the balance, over all the seeds.
 void JudgeSeeds(const SeedsRecords& records, Goals& goals);
 

@@ -59,6 +59,14 @@ void JudgeCareer(const Career::Outcome& career, const CareerOptions& options, bo
     }
     goals.Expect(career.givenUpAt.empty(), fmt::format("every phase is won: {}; {}", career.phasesWon, end));
     goals.Expect(mostPlays <= 3, fmt::format("no phase takes more than 3 plays: at most {}", mostPlays));
+    int rich = 0;
+    for (size_t week = 0; week < std::min<size_t>(career.weeks.size(), kLastShopChoice); ++week) {
+        rich += !IsShopAChoice(career.weeks[week]);
+    }
+    goals.Expect(rich == 0,
+                 fmt::format("until week {}, the money in hand is less than the money price of all it lacks: "
+                             "{} weeks with more",
+                             kLastShopChoice, rich));
     if (options.weeks < CareerOptions().weeks) return;
 
     goals.Expect(all.playerShare() > 0.5f, fmt::format("the player kills most: {:.0f}%", 100 * all.playerShare()));
