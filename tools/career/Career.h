@@ -9,6 +9,7 @@
 
 namespace dusk {
 
+class CateItem1;
 class PhaseInfo;
 
 struct CareerOptions {
@@ -17,6 +18,8 @@ struct CareerOptions {
     bool leavesSquad = false;  // deploys nobody
     bool listsPlays = false;
     int patience = 12;  // defeats in one phase before it gives up
+    // After the second defeat in a phase and each one after it, replays the won phase that pays best, for the money.
+    bool grinds = false;
 };
 
 // One new player's way through the game, by taps alone. It prints a line for each week.
@@ -24,7 +27,9 @@ class Career {
 public:
     struct Week {
         FightFigures fights;
-        int mostPlays = 0;   // of one phase
+        int mostPlays = 0;  // of one phase, grind replays aside
+        int grinds = 0;     // replays of won phases, for the money; not among the fights
+        int grindsLost = 0;
         int money = 0;       // in hand at its end
         Shopper::Lack lack;  // at its end
     };
@@ -47,8 +52,11 @@ private:
     void PlayTutorial();
     void FollowMenuTutorial();
     // False when it gives up.
-    bool Win(const std::string& weekLabel, const PhaseInfo& phase);
-    void StartNextPhase();
+    bool Win(const CateItem1& week, const PhaseInfo& phase);
+    void Grind();
+    // Through the lists, as a player would; nothing when the phase is already chosen.
+    void Choose(const CateItem1& week, const PhaseInfo& phase);
+    void StartChosenPhase();
     FightFigures Fight();
     void ReturnToMenus();
     bool TryTap(const std::string& target);

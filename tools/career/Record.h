@@ -12,7 +12,7 @@ namespace dusk {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FightFigures, plays, defeats, playerKills, squadKills, seconds,
                                                 pressedSeconds, healthLost, ammoMoney)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Shopper::Lack, money, gold)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Career::Week, fights, mostPlays, money, lack)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Career::Week, fights, mostPlays, grinds, grindsLost, money, lack)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Career::Outcome, weeks, phasesWon, givenUpAt, wallWeek, wall, guns,
                                                 gunsOnSale)
 

@@ -101,12 +101,15 @@ std::string EndOf(const Outcome& outcome) {
 void PrintSeeds(const Careers& careers, const char* bot) {
     for (size_t index = 0; index < careers.outcomes.size(); ++index) {
         const Outcome& outcome = careers.outcomes[index];
-        int defeats = 0;
-        for (const Week& week : outcome.weeks) defeats += week.fights.defeats;
+        int defeats = 0, grinds = 0;
+        for (const Week& week : outcome.weeks) {
+            defeats += week.fights.defeats;
+            grinds += week.grinds;
+        }
         const std::string wall = outcome.wall.empty() ? "never beaten twice" : "first beaten twice at " + outcome.wall;
-        fmt::print("seed {:3} {:<9} {:3} phases {:4} plays {:3} lost, at most {:2} a phase; {}; {}\n",
-                   careers.seeds[index], bot, outcome.phasesWon, PlaysOf(outcome), defeats, MostPlaysOf(outcome), wall,
-                   EndOf(outcome));
+        fmt::print("seed {:3} {:<9} {:3} phases {:4} plays {:3} lost, at most {:2} a phase, {:3} grinds; {}; {}\n",
+                   careers.seeds[index], bot, outcome.phasesWon, PlaysOf(outcome), defeats, MostPlaysOf(outcome),
+                   grinds, wall, EndOf(outcome));
     }
 }
 
@@ -246,9 +249,11 @@ void JudgeClumsy(const Careers& careers, Goals& goals) {
 
     const int finished = int(std::ranges::count_if(
         all, [](const Outcome& outcome) { return outcome.givenUpAt.empty() && MostPlaysOf(outcome) <= 3; }));
-    goals.Expect(5 * finished >= 4 * int(careers.total()),
-                 fmt::format("clumsy: finishes the campaign in at most 3 plays a phase on 8 of 10 seeds: on {} of {}",
-                             finished, seeds));
+    goals.Expect(
+        5 * finished >= 4 * int(careers.total()),
+        fmt::format("clumsy, grinding: finishes the campaign in at most 3 plays a phase, grinds aside, on 8 of 10 "
+                    "seeds: on {} of {}",
+                    finished, seeds));
 }
 
 void JudgeEndless(const nlohmann::json& record, const char* map, Goals& goals) {

@@ -102,7 +102,7 @@ int JudgeSeeds(const std::string& seedList, int weeks, int jobs) {
     for (const int seed : records.seeds) {
         const std::string text = std::to_string(seed);
         runs.push_back({"practised " + text, {"--seed", text, "--weeks", weekCount}});
-        runs.push_back({"clumsy " + text, {"--seed", text, "--weeks", weekCount, "--clumsy"}});
+        runs.push_back({"clumsy " + text, {"--seed", text, "--weeks", weekCount, "--clumsy", "--grind"}});
     }
     runs.push_back({"starting gun", {"--seed", first, "--starting-gun"}});
 
@@ -141,6 +141,7 @@ int main(int argc, char** argv) try {
     app.add_flag("--starting-kit", options.buysNothing, "After the tutorial, buy only ammunition");
     app.add_flag("--starting-gun", isStartingGunOnly, "The same, and deploy nobody");
     app.add_flag("--plays", options.listsPlays, "Print a line for each play too");
+    app.add_flag("--grind", options.grinds, "After a second defeat in a phase, replay the won phase that pays best");
     app.add_option("--seeds", seeds, "Judge the balance over these seeds, such as 1-10 or 1,4,9, with every run");
     app.add_option("--jobs", jobs, "Runs at once with --seeds")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_option("--result", resultFile, "Write the run's figures to this file, as JSON")->group("");
