@@ -256,14 +256,14 @@ void JudgeClumsy(const Careers& careers, Goals& goals) {
                     finished, seeds));
 }
 
+// Its own verdict, which says where it ended.
 void JudgeEndless(const nlohmann::json& record, const char* map, Goals& goals) {
-    if (!record.contains("wave")) {
+    if (!record.contains("goals")) {
         goals.Expect(false, fmt::format("endless {}: failed: {}", map, record.value("error", "no record")));
         return;
     }
-    const int wave = record["wave"];
-    goals.Expect(wave >= 30 && wave <= 200,
-                 fmt::format("endless {}: the run ends between waves 30 and 200: at {}", map, wave));
+    const nlohmann::json& verdict = record["goals"].front();
+    goals.Expect(verdict["ok"], "endless: " + verdict["goal"].get<std::string>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "career/Career.h"
@@ -20,6 +21,9 @@ struct SeedsRecords {
 // Until the end of this week, the money in hand is to be less than the price of all that the player still lacks.
 constexpr int kLastShopChoice = 12;
 inline bool IsShopAChoice(const Career::Week& week) { return week.money < week.lack.money; }
+
+// An endless run with the best of everything is to end in a wave between these.
+constexpr std::pair<int, int> kEndlessWaves{30, 200};
 
 // Prints a line for each seed, and then one for each goal of the balance, over all the seeds.
 void JudgeSeeds(const SeedsRecords& records, Goals& goals);

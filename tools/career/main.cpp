@@ -96,8 +96,8 @@ int JudgeSeeds(const std::string& seedList, int weeks, int jobs) {
     // The longest first, so that they do not hold up the end.
     std::vector<ChildRun> runs = {
         {"guns", {"guns", "--seed", first}},
-        {"endless city", {"endless", "city", "--waves", "250", "--seed", first}},
-        {"endless airport", {"endless", "airport", "--waves", "250", "--seed", first}},
+        {"endless city", {"endless", "city", "--seed", first}},
+        {"endless airport", {"endless", "airport", "--seed", first}},
     };
     for (const int seed : records.seeds) {
         const std::string text = std::to_string(seed);
@@ -129,7 +129,7 @@ int main(int argc, char** argv) try {
     HeadlessOptions host{.dataDir = folder.path, .clock = "2024-03-10 00:00:00"};
     CareerOptions options;
     bool isClumsy = false, isStartingGunOnly = false;
-    int level = 0, fights = 18, waves = 30;
+    int level = 0, fights = 18, waves = 250;
     std::string map, seeds, resultFile;
     int jobs = std::max(int(std::thread::hardware_concurrency()) - 1, 1);
 
@@ -151,7 +151,9 @@ int main(int argc, char** argv) try {
     guns->add_option("--fights", fights, "For each gun")->check(CLI::PositiveNumber)->capture_default_str();
     CLI::App* endless = app.add_subcommand("endless", "Play an endless map with the best of everything");
     endless->add_option("map", map)->required()->check(CLI::IsMember({"city", "airport"}));
-    endless->add_option("--waves", waves)->check(CLI::PositiveNumber)->capture_default_str();
+    endless->add_option("--waves", waves, "Stop after these, if the player still stands")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     if (isStartingGunOnly) options.buysNothing = options.leavesSquad = true;
 
@@ -164,9 +166,12 @@ int main(int argc, char** argv) try {
     if (*guns) {
         CompareGuns(driver, bot, level, fights, goals);
     } else if (*endless) {
-        const int cleared = HoldEndless(driver, bot, map, waves);
-        result["wave"] = cleared;
-        goals.Expect(cleared == waves, fmt::format("{} waves of the {} are cleared: {}", waves, map, cleared));
+        const std::optional<int> end = HoldEndless(driver, bot, map, waves);
+        if (end) result["wave"] = *end;
+        const std::string where = end ? fmt::format("at wave {}", *end) : fmt::format("not in {} waves", waves);
+        goals.Expect(end && *end >= kEndlessWaves.first && *end <= kEndlessWaves.second,
+                     fmt::format("the {} run ends between waves {} and {}: {}", map, kEndlessWaves.first,
+                                 kEndlessWaves.second, where));
     } else {
         const Career::Outcome outcome = Career(driver, bot, options).Run();
         result["career"] = outcome;
