@@ -5,7 +5,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -65,7 +64,8 @@ std::vector<int> ParseSeeds(const std::string& text) {
 }
 
 std::vector<nlohmann::json> RunAll(const std::vector<ChildRun>& runs, int jobs, const std::string& folder) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    // This very file, even if a build has replaced it meanwhile.
+    const std::string program = "/proc/self/exe";
     const auto pathOf = [&](size_t index, const char* extension) {
         return fmt::format("{}/{}.{}", folder, index, extension);
     };
@@ -83,6 +83,8 @@ std::vector<nlohmann::json> RunAll(const std::vector<ChildRun>& runs, int jobs, 
         int status = 0;
         const pid_t pid = waitpid(-1, &status, 0);
         if (pid < 0) throw std::runtime_error(std::string("waiting for a run: ") + std::strerror(errno));
+        fmt::print(stderr, "duskhold-career: {} done, {} of {}\n", runs[running.at(pid)].name,
+                   next - running.size() + 1, runs.size());
         running.erase(pid);
     }
 

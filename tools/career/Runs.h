@@ -11,7 +11,7 @@ std::vector<int> ParseSeeds(const std::string& text);
 
 // One run of this same tool in a process of its own, since the game's state is class-level.
 struct ChildRun {
-    std::string name;  // for messages
+    std::string name;  // for the progress, on standard error
     std::vector<std::string> arguments;
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "career/Picture.h"
 #include "platform/core/Strings.h"
 
 namespace dusk {
@@ -163,6 +164,19 @@ void JudgePractised(const Careers& careers, int weeks, Goals& goals) {
                     FormatAmount(int64_t(lack[size_t(closest)].mean)),
                     FormatAmount(int64_t(lackGold[size_t(closest)].mean))));
 
+    if (weeks == kLastWeek) {
+        const int killers = count([](const Outcome& outcome) {
+            FightFigures fights;
+            for (const Week& week : outcome.weeks) fights += week.fights;
+            return fights.playerShare() > 0.5f;
+        });
+        goals.Expect(careers.allRan() && killers == int(all.size()),
+                     fmt::format("practised: the player kills most on every seed: on {} of {}", killers, seeds));
+        const int armed = count([](const Outcome& outcome) { return outcome.guns == outcome.gunsOnSale; });
+        goals.Expect(careers.allRan() && armed == int(all.size()),
+                     fmt::format("practised: every gun is bought on every seed: on {} of {}", armed, seeds));
+    }
+
     const std::vector<Spread> hurt = CurveOf(all, weeks, HurtOf);
     const std::vector<Spread> close = CurveOf(all, weeks, [](const Week& week) { return week.fights.pressedShare(); });
     if (weeks >= 3) {
@@ -177,7 +191,7 @@ void JudgePractised(const Careers& careers, int weeks, Goals& goals) {
         }
         goals.Expect(careers.allRan() && hurt[size_t(lowest)].mean >= 0.05f,
                      fmt::format("practised: from week 3 on, every week has at least 5% hurt on the mean: the lowest, "
-                                 "week {}, {} (its worst seed {})",
+                                 "week {}, {} (its lowest seed {})",
                                  lowest, Percent(hurt[size_t(lowest)].mean), Percent(hurt[size_t(lowest)].min)));
         goals.Expect(
             careers.allRan() && close[size_t(lowestClose)].mean > 0,
@@ -200,7 +214,7 @@ void JudgePractised(const Careers& careers, int weeks, Goals& goals) {
         const float rise = hurt[size_t(steepest)].mean - hurt[size_t(steepest) - 1].mean;
         goals.Expect(careers.allRan() && rise <= 0.2f,
                      fmt::format("practised: no week's hurt is more than 20 points above the week before on the mean: "
-                                 "at most {:.0f}, into week {} (its worst seed {:.0f})",
+                                 "at most {:.0f}, into week {} (on one seed, at most {:.0f})",
                                  100 * rise, steepest, 100 * worstSeed));
     }
     if (weeks >= 8) {
@@ -274,6 +288,10 @@ void JudgeSeeds(const SeedsRecords& records, Goals& goals) {
     PrintSeeds(practised, "practised");
     PrintSeeds(clumsy, "clumsy");
     fmt::print("\n");
+    if (!records.picture.empty()) {
+        DrawCurves(records.picture, "The campaign, seeds " + records.seedList, records.weeks, practised.outcomes,
+                   clumsy.outcomes);
+    }
 
     JudgePractised(practised, records.weeks, goals);
     if (records.startingGun.contains("career")) {

@@ -16,6 +16,8 @@ struct SeedsRecords {
     std::vector<nlohmann::json> practised, clumsy;  // one for each seed
     nlohmann::json startingGun, guns, endlessCity, endlessAirport;
     int weeks = 15;
+    std::string seedList;  // as given
+    std::string picture;   // a file for the chart, or empty
 };
 
 // Until the end of this week, the money in hand is to be less than the price of all that the player still lacks.

@@ -89,8 +89,8 @@ void CompareGuns(Driver& driver, Bot& bot, int level, int fights, Goals& goals) 
 }
 
 // Every run of the verdict, each in a process of its own, as many at once as the machine allows.
-int JudgeSeeds(const std::string& seedList, int weeks, int jobs) {
-    SeedsRecords records{.seeds = ParseSeeds(seedList), .weeks = weeks};
+int RunSeeds(const std::string& seedList, int weeks, int jobs, const std::string& picture) {
+    SeedsRecords records{.seeds = ParseSeeds(seedList), .weeks = weeks, .seedList = seedList, .picture = picture};
     const std::string first = std::to_string(records.seeds.front());
     const std::string weekCount = std::to_string(weeks);
     // The longest first, so that they do not hold up the end.
@@ -130,7 +130,7 @@ int main(int argc, char** argv) try {
     CareerOptions options;
     bool isClumsy = false, isStartingGunOnly = false;
     int level = 0, fights = 18, waves = 250;
-    std::string map, seeds, resultFile;
+    std::string map, seeds, resultFile, picture;
     int jobs = std::max(int(std::thread::hardware_concurrency()) - 1, 1);
 
     CLI::App app("Plays Duskhold's whole campaign as a new player, by taps alone, and prints the curve.");
@@ -144,6 +144,7 @@ int main(int argc, char** argv) try {
     app.add_flag("--grind", options.grinds, "After a second defeat in a phase, replay the won phase that pays best");
     app.add_option("--seeds", seeds, "Judge the balance over these seeds, such as 1-10 or 1,4,9, with every run");
     app.add_option("--jobs", jobs, "Runs at once with --seeds")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--picture", picture, "With --seeds, draw the curve in this SVG file");
     app.add_option("--result", resultFile, "Write the run's figures to this file, as JSON")->group("");
 
     CLI::App* guns = app.add_subcommand("guns", "Measure how tough a horde each gun holds off");
@@ -157,7 +158,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
     if (isStartingGunOnly) options.buysNothing = options.leavesSquad = true;
 
-    if (!seeds.empty()) return JudgeSeeds(seeds, options.weeks, jobs);
+    if (!seeds.empty()) return RunSeeds(seeds, options.weeks, jobs, picture);
 
     Driver driver(host);
     Bot bot(driver.host(), isClumsy ? Bot::kBeginner : Bot::kPractised, host.seed);
