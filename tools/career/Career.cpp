@@ -156,6 +156,7 @@ void Career::Grind() {
     const PhaseInfo* best = nullptr;
     int bestMoney = 0;
     for (const auto& [weekKey, week] : Phases::cates1) {
+        if (week->hidden) continue;  // not in the list
         for (const auto& [key, phase] : week->m_phases) {
             const int money = KillMoneyOf(*phase);
             if (phase->completedLevel() <= 0 || money <= bestMoney) continue;

@@ -193,11 +193,12 @@ void JudgePractised(const Careers& careers, int weeks, Goals& goals) {
                      fmt::format("practised: from week 3 on, every week has at least 5% hurt on the mean: the lowest, "
                                  "week {}, {} (its lowest seed {})",
                                  lowest, Percent(hurt[size_t(lowest)].mean), Percent(hurt[size_t(lowest)].min)));
+        // Little to ask of one week, so it holds on every seed.
         goals.Expect(
-            careers.allRan() && close[size_t(lowestClose)].mean > 0,
-            fmt::format("practised: from week 3 on, every week has an enemy within 8 m: the least, week {}, {:.2f}% "
-                        "of the time; {} weeks of a seed with none",
-                        lowestClose, 100 * close[size_t(lowestClose)].mean, neverClose));
+            careers.allRan() && neverClose == 0,
+            fmt::format("practised: from week 3 on, every week has an enemy within 8 m on every seed: {} weeks "
+                        "of a seed with none; the least on the mean, week {}, {:.2f}% of the time",
+                        neverClose, lowestClose, 100 * close[size_t(lowestClose)].mean));
     }
     if (weeks >= 2) {
         int steepest = 2;

@@ -63,6 +63,12 @@ void JudgeCareer(const Career::Outcome& career, const CareerOptions& options, bo
     for (size_t week = 0; week < std::min<size_t>(career.weeks.size(), kLastShopChoice); ++week) {
         rich += !IsShopAChoice(career.weeks[week]);
     }
+    int calm = 0;
+    for (size_t week = 2; week < career.weeks.size(); ++week) calm += career.weeks[week].fights.pressedSeconds == 0;
+    if (career.weeks.size() >= 3) {
+        goals.Expect(calm == 0,
+                     fmt::format("from week 3 on, every week has an enemy within 8 m: {} weeks with none", calm));
+    }
     goals.Expect(rich == 0,
                  fmt::format("until week {}, the money in hand is less than the money price of all it lacks: "
                              "{} weeks with more",
