@@ -14,13 +14,15 @@ extern char** environ;
 namespace dusk {
 namespace {
 
-std::string LastLineOf(const std::string& path) {
+// The run's own complaint, rather than whatever the game logged after it.
+std::string LastWordOf(const std::string& path) {
     std::ifstream in(path);
-    std::string line, last = "no log";
+    std::string line, last = "no log", complaint;
     while (std::getline(in, line)) {
         if (!line.empty()) last = line;
+        if (line.starts_with("duskhold-career: ")) complaint = line.substr(17);
     }
-    return last;
+    return complaint.empty() ? last : complaint;
 }
 
 // Its output goes to the log, so that the runs do not talk over each other.
@@ -83,8 +85,7 @@ std::vector<nlohmann::json> RunAll(const std::vector<ChildRun>& runs, int jobs, 
         int status = 0;
         const pid_t pid = waitpid(-1, &status, 0);
         if (pid < 0) throw std::runtime_error(std::string("waiting for a run: ") + std::strerror(errno));
-        fmt::print(stderr, "duskhold-career: {} done, {} of {}\n", runs[running.at(pid)].name,
-                   next - running.size() + 1, runs.size());
+        fmt::print(stderr, "{} done, {} of {}\n", runs[running.at(pid)].name, next - running.size() + 1, runs.size());
         running.erase(pid);
     }
 
@@ -92,7 +93,7 @@ std::vector<nlohmann::json> RunAll(const std::vector<ChildRun>& runs, int jobs, 
     for (size_t index = 0; index < runs.size(); ++index) {
         std::ifstream in(pathOf(index, "json"));
         nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
-        if (!in || record.is_discarded()) record = {{"error", LastLineOf(pathOf(index, "log"))}};
+        if (!in || record.is_discarded()) record = {{"error", LastWordOf(pathOf(index, "log"))}};
         records.push_back(std::move(record));
     }
     return records;

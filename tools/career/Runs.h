@@ -16,7 +16,7 @@ struct ChildRun {
 };
 
 // Runs them, at most `jobs` at once, and gives each one's record: what it wrote to its --result file, or, when it wrote
-// none, {"error": the last line of its log}. The records and logs are kept in `folder`.
+// none, {"error": its complaint from its log}. The records and logs are kept in `folder`.
 std::vector<nlohmann::json> RunAll(const std::vector<ChildRun>& runs, int jobs, const std::string& folder);
 
 }  // namespace dusk
