@@ -9,6 +9,7 @@
 
 namespace dusk {
 
+class CateItem1;
 class PhaseInfo;
 
 struct CareerOptions {
@@ -17,15 +18,29 @@ struct CareerOptions {
     bool leavesSquad = false;  // deploys nobody
     bool listsPlays = false;
     int patience = 12;  // defeats in one phase before it gives up
+    // After the second defeat in a phase and each one after it, replays the won phase that pays best, for the money.
+    bool grinds = false;
 };
 
 // One new player's way through the game, by taps alone. It prints a line for each week.
 class Career {
 public:
+    struct Week {
+        FightFigures fights;
+        int mostPlays = 0;  // of one phase, grind replays aside
+        int grinds = 0;     // replays of won phases, for the money; not among the fights
+        int grindsLost = 0;
+        int money = 0;       // in hand at its end
+        Shopper::Lack lack;  // at its end
+    };
     struct Outcome {
-        std::vector<FightFigures> weeks;  // those begun
+        std::vector<Week> weeks;  // those begun
         int phasesWon = 0;
         std::string givenUpAt;  // a phase, or empty
+        // The first phase that beat the player twice, where a player starts to feel stuck; 0 and empty for none.
+        int wallWeek = 0;
+        std::string wall;
+        int guns = 0, gunsOnSale = 0;
     };
 
     Career(Driver& driver, Bot& bot, const CareerOptions& options)
@@ -37,8 +52,11 @@ private:
     void PlayTutorial();
     void FollowMenuTutorial();
     // False when it gives up.
-    bool Win(const PhaseInfo& phase);
-    void StartNextPhase();
+    bool Win(const CateItem1& week, const PhaseInfo& phase);
+    void Grind();
+    // Through the lists, as a player would; nothing when the phase is already chosen.
+    void Choose(const CateItem1& week, const PhaseInfo& phase);
+    void StartChosenPhase();
     FightFigures Fight();
     void ReturnToMenus();
     bool TryTap(const std::string& target);

@@ -37,6 +37,32 @@ int SpareMoney() {
 
 }  // namespace
 
+Shopper::Lack Shopper::Lacking() {
+    Lack lack;
+    const auto addPrice = [&](int money, int gold) {
+        (money > 0 ? lack.money : lack.gold) += money > 0 ? money : gold;
+    };
+    const auto addSteps = [&](const auto& info, size_t bought) {
+        for (size_t step = bought; step < info.levelInfos.size(); ++step) {
+            addPrice(info.levelInfos[step].m_cash, info.levelInfos[step].m_gold);
+        }
+    };
+    for (const auto& [key, gun] : ItemManager::sellWeapons()) {
+        const OwnedWeapons::ItemPtr owned = ItemManager::ownedWeapons->GetItemByModelKey(key);
+        if (!owned) addPrice(gun->m_money, gun->m_gold);
+        addSteps(*gun, owned ? size_t(owned->wInfo()->upgradeLevel()) : 0);
+    }
+    for (const auto& [key, member] : ItemManager::sellSoldiers()) {
+        const OwnedSoldiers::ItemPtr owned = ItemManager::ownedSoldiers->GetItemByModelKey(key);
+        if (!owned) addPrice(member->m_money, member->m_gold);
+        addSteps(*member, owned ? size_t(owned->sInfo()->upgradeLevel()) : 0);
+    }
+    for (int armour = PersistentData::armorCapacity; armour < kArmourCounted; armour += 100) {
+        lack.gold += ShopItemsUI1::ArmorPrice(armour);
+    }
+    return lack;
+}
+
 // The cheapest gun or member that the player lacks, whether on sale yet or not.
 std::optional<Shopper::Offer> Shopper::NextNovelty() {
     std::optional<Offer> cheapest;

@@ -12,7 +12,17 @@ class Driver;
 // gold goes on upgrades, armour and grenades; after a defeat the savings go on upgrades too.
 class Shopper {
 public:
+    // The price of all that the player could still buy: every gun and member not owned, every upgrade step not bought,
+    // of those owned or not, and armour up to kArmourCounted. Money where it is sold for money, else gold.
+    struct Lack {
+        int money = 0;
+        int gold = 0;
+    };
+    static constexpr int kArmourCounted = 1000;  // ten layers: the armour has no cap of its own
+
     explicit Shopper(Driver& driver) : driver_(driver) {}
+
+    static Lack Lacking();
 
     // From the phase list and back to it. Gives a word or two for each purchase.
     std::vector<std::string> Visit(bool isAfterDefeat);

@@ -39,7 +39,7 @@ float MeasureGun(Driver& driver, Bot& bot, const std::string& modelKey, int leve
     return healthRate;
 }
 
-int HoldEndless(Driver& driver, Bot& bot, const std::string& map, int waves) {
+std::optional<int> HoldEndless(Driver& driver, Bot& bot, const std::string& map, int waves) {
     driver.Require("give arms@minigun 5 0\ngive arms@slugger 5 1\nset money 10000000\nset xpScore 2000000");
     for (const auto& [key, member] : ItemManager::sellSoldiers()) driver.Require("recruit " + key + " 5");
     driver.Require("start " + map + " 1");
@@ -48,10 +48,10 @@ int HoldEndless(Driver& driver, Bot& bot, const std::string& map, int waves) {
     for (int wave = 1; wave <= waves; ++wave) {
         for (float seconds = 0; GamePlayManager::m_endlessWave == wave; seconds += 10) {
             if (seconds > kLongestWave) throw std::runtime_error(fmt::format("wave {} does not end", wave));
-            if (bot.Play(10)) return GamePlayManager::m_endlessWave - 1;
+            if (bot.Play(10)) return GamePlayManager::m_endlessWave;
         }
     }
-    return waves;
+    return std::nullopt;
 }
 
 }  // namespace dusk

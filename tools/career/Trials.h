@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace dusk {
@@ -13,7 +14,8 @@ class Driver;
 // campaign phases.
 float MeasureGun(Driver& driver, Bot& bot, const std::string& modelKey, int level, int fights);
 
-// Plays "city" or "airport" from its first wave with the best of everything, and gives the waves cleared.
-int HoldEndless(Driver& driver, Bot& bot, const std::string& map, int waves);
+// Plays "city" or "airport" from its first wave with the best of everything until the player falls, and gives the wave
+// in which that happens; none if the player is still standing once `waves` are cleared.
+std::optional<int> HoldEndless(Driver& driver, Bot& bot, const std::string& map, int waves);
 
 }  // namespace dusk
