@@ -36,7 +36,8 @@ struct ScratchFolder {
     std::string path = std::filesystem::temp_directory_path() / "duskhold-career-XXXXXX";
 };
 
-// Only the goals that must hold on every seed; those on the mean over seeds are for --seeds.
+// Only the goals that make the campaign winnable and fair on every seed. How hard it presses, week by week, is
+// judged over many seeds by --seeds.
 void JudgeCareer(const Career::Outcome& career, const CareerOptions& options, bool isClumsy, Goals& goals) {
     const std::string end = career.givenUpAt.empty() ? "never gave up" : "gave up at " + career.givenUpAt;
     if (options.buysNothing && options.weeks >= 6) {
@@ -62,12 +63,6 @@ void JudgeCareer(const Career::Outcome& career, const CareerOptions& options, bo
     int rich = 0;
     for (size_t week = 0; week < std::min<size_t>(career.weeks.size(), kLastShopChoice); ++week) {
         rich += !IsShopAChoice(career.weeks[week]);
-    }
-    int calm = 0;
-    for (size_t week = 2; week < career.weeks.size(); ++week) calm += career.weeks[week].fights.pressedSeconds == 0;
-    if (career.weeks.size() >= 3) {
-        goals.Expect(calm == 0,
-                     fmt::format("from week 3 on, every week has an enemy within 8 m: {} weeks with none", calm));
     }
     goals.Expect(rich == 0,
                  fmt::format("until week {}, the money in hand is less than the money price of all it lacks: "
