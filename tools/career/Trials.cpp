@@ -44,7 +44,9 @@ std::optional<int> HoldEndless(Driver& driver, Bot& bot, const std::string& map,
     for (const auto& [key, member] : ItemManager::sellSoldiers()) driver.Require("recruit " + key + " 5");
     driver.Require("start " + map + " 1");
 
-    constexpr float kLongestWave = 600;  // seconds
+    // The slowest wave up to 250 is the city's 188th: 344 walkers from one spawn point, about 2.4 s apart, which
+    // takes some 760 s to clear. Only a wave that cannot end should pass this.
+    constexpr float kLongestWave = 1200;  // seconds
     for (int wave = 1; wave <= waves; ++wave) {
         for (float seconds = 0; GamePlayManager::m_endlessWave == wave; seconds += 10) {
             if (seconds > kLongestWave) throw std::runtime_error(fmt::format("wave {} does not end", wave));
