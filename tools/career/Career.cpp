@@ -92,6 +92,7 @@ Career::Outcome Career::Run() {
         if (week->index >= options_.weeks || !outcome_.givenUpAt.empty()) break;
         outcome_.weeks.emplace_back();
         purchases_ = 0;
+        isPictured_ = options_.pictureFolder.empty();
         for (const auto& [key, phase] : week->m_phases) {
             if (Win(*week, *phase)) continue;
             outcome_.givenUpAt = week->label + ", " + phase->m_text;
@@ -221,13 +222,28 @@ void Career::StartChosenPhase() {
 
 FightFigures Career::Fight() {
     const std::shared_ptr<FightFigures> figures = Scorekeeper::Watch();
-    const std::optional<int> result = bot_.Play(kLongestFight);
+    std::optional<int> result = isPictured_ ? std::nullopt : PlayForPicture(kLongestFight);
+    if (!result) result = bot_.Play(kLongestFight);
     if (!result) throw std::runtime_error(Phases::m_selectedPhase->m_key + " does not end");
     if (*result != PlayOutcome::complete) {
         figures->defeats = 1;
         figures->healthLost = 1;
     }
     return *figures;
+}
+
+// In short spells, each of which lifts the bot's fingers at its end: a picture run is not measured as closely.
+std::optional<int> Career::PlayForPicture(float seconds) {
+    constexpr float kSpell = 0.1f;
+    for (float played = 0; played < seconds; played += kSpell) {
+        if (const std::optional<int> result = bot_.Play(kSpell)) return result;
+        if (!Scorekeeper::IsPressed()) continue;
+        const std::string file = fmt::format("{}/week-{}.png", options_.pictureFolder, outcome_.weeks.size());
+        driver_.Require(fmt::format("screenshot '{}'", file));
+        isPictured_ = true;
+        break;
+    }
+    return std::nullopt;
 }
 
 void Career::ReturnToMenus() {

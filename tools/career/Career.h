@@ -20,6 +20,9 @@ struct CareerOptions {
     int patience = 12;  // defeats in one phase before it gives up
     // After the second defeat in a phase and each one after it, replays the won phase that pays best, for the money.
     bool grinds = false;
+    // When set, the first time in each week that an enemy comes within Scorekeeper::kClose, the play's picture is
+    // saved here as week-N.png.
+    std::string pictureFolder;
 };
 
 // One new player's way through the game, by taps alone. It prints a line for each week.
@@ -58,6 +61,8 @@ private:
     void Choose(const CateItem1& week, const PhaseInfo& phase);
     void StartChosenPhase();
     FightFigures Fight();
+    // Plays until the result or until an enemy is close, and then takes the picture.
+    std::optional<int> PlayForPicture(float seconds);
     void ReturnToMenus();
     bool TryTap(const std::string& target);
 
@@ -66,7 +71,8 @@ private:
     Shopper shopper_;
     CareerOptions options_;
     Outcome outcome_;
-    size_t purchases_ = 0;  // this week's, grenades aside
+    size_t purchases_ = 0;     // this week's, grenades aside
+    bool isPictured_ = false;  // this week
 };
 
 }  // namespace dusk

@@ -28,6 +28,13 @@ std::shared_ptr<FightFigures> Scorekeeper::Watch() {
     return Scenes::CurrentRoot().AddChild("Scorekeeper").Add<Scorekeeper>().figures_;
 }
 
+bool Scorekeeper::IsPressed() {
+    const auto isClose = [](const EnemyHealth* enemy) {
+        return glm::distance(enemy->position(), GamePlayManager::m_DefensePoint->position()) < kClose;
+    };
+    return std::ranges::any_of(EnemyManager::m_enemys, isClose);
+}
+
 void Scorekeeper::Start() {
     startingMoney_ = PersistentData::money;
     for (WeaponShooting* shooter : Scenes::FindAll<WeaponShooting>()) {
@@ -48,11 +55,8 @@ void Scorekeeper::Frame() {
     // Before any gun has fired in this frame, so these fell to explosives, which only the player carries.
     CreditNewKills(figures_->playerKills);
 
-    const auto isClose = [](const EnemyHealth* enemy) {
-        return glm::distance(enemy->position(), GamePlayManager::m_DefensePoint->position()) < kClose;
-    };
     figures_->seconds += Time::Delta();
-    if (std::ranges::any_of(EnemyManager::m_enemys, isClose)) figures_->pressedSeconds += Time::Delta();
+    if (IsPressed()) figures_->pressedSeconds += Time::Delta();
     figures_->ammoMoney = startingMoney_ - PersistentData::money;
 }
 

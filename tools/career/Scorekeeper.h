@@ -29,6 +29,8 @@ public:
 
     // The figures grow as the play goes on.
     static std::shared_ptr<FightFigures> Watch();
+    // Whether an enemy is within kClose of the defence point now.
+    static bool IsPressed();
 
     Scorekeeper() : Component(Order::Manager(20)) {}
 

@@ -144,6 +144,8 @@ int main(int argc, char** argv) try {
     app.add_flag("--starting-gun", isStartingGunOnly, "The same, and deploy nobody");
     app.add_flag("--plays", options.listsPlays, "Print a line for each play too");
     app.add_flag("--grind", options.grinds, "After a second defeat in a phase, replay the won phase that pays best");
+    app.add_option("--pictures", options.pictureFolder,
+                   "Save a picture in this folder the first time in each week that an enemy comes within 8 m");
     app.add_option("--seeds", seeds, "Judge the balance over these seeds, such as 1-10 or 1,4,9, with every run");
     app.add_option("--jobs", jobs, "Runs at once with --seeds")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_option("--picture", picture, "With --seeds, draw the curve in this SVG file");
